@@ -1,0 +1,149 @@
+// The main window: construction, start-up handler, the port list and the small handlers.
+#include "app/frmprincipal.h"
+
+#include "app/application.h"
+#include "app/base64.h"
+#include "app/fixedtexts.h"
+#include "app/textfuncs.h"
+#include "app/windowsupport.h"
+#include "seriallink/serialcomponent.h"
+#include "tools/frmtools.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+TfrmPrincipal *frmPrincipal = nullptr;
+
+std::function<QString()> TfrmPrincipal::portListing = &SerialComponent::listPorts;
+
+namespace {
+
+QString fromBytes(const std::string &bytes)
+{
+    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+}
+
+} // namespace
+
+TfrmPrincipal::TfrmPrincipal(const QStringList &extraPorts)
+    : serial(nullptr), m_extraPorts(extraPorts)
+{
+    frmPrincipal = this;
+    setupUi(this);
+    serial = new SerialComponent(this);
+    SaveDialog1 = { FileDialog::Mode::Save, QStringLiteral("Save config in file"),
+                    QStringLiteral("*.cfg"), QStringLiteral("Vantrel.cfg") };
+    OpenDialog1 = { FileDialog::Mode::Open, QStringLiteral("Open config in file"),
+                    QStringLiteral("*.cfg"), QStringLiteral("Vantrel.cfg") };
+
+    QFont base(QStringLiteral("Sans"));
+    base.setPixelSize(11);
+    setFont(base);
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPixelSize(21);
+    titleFont.setBold(true);
+    Label1->setFont(titleFont);
+    for (QWidget *w : { static_cast<QWidget *>(btFirmwareTools), static_cast<QWidget *>(btOpen),
+                        static_cast<QWidget *>(btSave), static_cast<QWidget *>(Label5) })
+        w->setCursor(Qt::PointingHandCursor);
+
+    const struct
+    {
+        UpDown *spinner;
+        QLineEdit *edit;
+        int min, max, position;
+    } spinners[] = {
+        { UpDown1, edtSSID, 0, 15, 15 },
+        { UpDown2, edtPreamble, 0, 2500, 350 },
+        { UpDown3, edtIntervalBeacon1, 10, 99, 15 },
+        { UpDown4, edtIntervalBeacon2, 10, 99, 15 },
+        { UpDown5, edtIntervalBeacon3, 10, 99, 15 },
+        { UpDown6, edtIntervalBeacon4, 10, 99, 15 },
+    };
+    for (const auto &s : spinners) {
+        s.spinner->setRange(s.min, s.max);
+        s.spinner->setPosition(s.position);
+        s.spinner->associate(s.edit);
+    }
+    edtPreamble->setInputMethodHints(Qt::ImhDigitsOnly);
+
+    connectHandler(btReadSerial, &QPushButton::clicked, this, &TfrmPrincipal::btReadSerialClick);
+    connectHandler(btUploadSerial, &QPushButton::clicked, this,
+                   &TfrmPrincipal::btUploadSerialClick);
+    connectHandler(btOpen, &ClickLabel::clicked, this, &TfrmPrincipal::btOpenClick);
+    connectHandler(btSave, &ClickLabel::clicked, this, &TfrmPrincipal::btSaveClick);
+    connectHandler(btFirmwareTools, &ClickLabel::clicked, this,
+                   &TfrmPrincipal::btFirmwareToolsClick);
+    connectHandler(Label5, &ClickLabel::clicked, this, &TfrmPrincipal::Label5Click);
+    connectHandler(serial, &SerialComponent::rxData, this, &TfrmPrincipal::serialRxData);
+
+    // Fixed single border with system menu and minimise box, no maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    FormCreate();
+    fitToVisibleControls();
+}
+
+TfrmPrincipal::~TfrmPrincipal()
+{
+    if (frmPrincipal == this)
+        frmPrincipal = nullptr;
+}
+
+void TfrmPrincipal::FormCreate()
+{
+    frmPrincipal->Memo1.clear();
+    frmPrincipal->move(100, 50);
+    frmPrincipal->Label1->setText(fromBytes(DecodeBase64Text(FixedTexts::title)));
+    // The credits hold CR LF between their two lines; a label breaks at LF.
+    frmPrincipal->Label5->setText(
+            fromBytes(DecodeBase64Text(FixedTexts::credits)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    std::string ports = portListing().toStdString();
+    if (!frmPrincipal->m_extraPorts.isEmpty()) {
+        const std::string extra = frmPrincipal->m_extraPorts.join(QLatin1Char(',')).toStdString();
+        ports = TrimControl(ports).empty() ? extra : extra + "," + ports;
+    }
+    FillPortList(frmPrincipal->edtSerial, ports);
+}
+
+void FillPortList(QComboBox *list, const std::string &portText)
+{
+    list->clear();
+    const std::string trimmed = TrimControl(portText);
+    if (trimmed.find(',') == std::string::npos) {
+        if (!trimmed.empty())
+            list->addItem(fromBytes(trimmed));
+    } else {
+        for (const std::string &piece : SplitByDelimiter(trimmed, ",", 0))
+            list->addItem(fromBytes(piece));
+    }
+    list->setCurrentIndex(list->count() > 0 ? 0 : -1);
+}
+
+void TfrmPrincipal::btFirmwareToolsClick() { showWindow(frmTools); }
+
+void TfrmPrincipal::Label5Click()
+{
+    prompts().openUrl(QUrl(fromBytes(DecodeBase64Text(FixedTexts::makerWebAddress))));
+}
+
+void TfrmPrincipal::closeEvent(QCloseEvent *event)
+{
+    // Closing the main window ends the program, even while side windows are open.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void TfrmPrincipal::fitToVisibleControls()
+{
+    // The window is as large as its visible controls; hidden ones (the status label at the far
+    // right, the progress bar) do not widen it.
+    QRect bounds;
+    for (QObject *child : children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (w && !w->isWindow() && !w->isHidden())
+            bounds = bounds.united(w->geometry());
+    }
+    setFixedSize(bounds.right() + 1, bounds.bottom() + 1);
+}

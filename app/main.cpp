@@ -1,0 +1,32 @@
+// The vantrel program: the configurator's windows.
+#include "app/application.h"
+#include "app/frmprincipal.h"
+#include "app/startup.h"
+
+#include <QCommandLineParser>
+
+int main(int argc, char **argv)
+{
+    VantrelApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vantrel"));
+    QApplication::setApplicationDisplayName(QString::fromLatin1(applicationTitle));
+    QApplication::setApplicationVersion(QStringLiteral("2.0"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+            QStringLiteral("Configurator for the Vantrel APRS digipeater."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption portOption(
+            QStringLiteral("port"),
+            QStringLiteral("Adds a serial device the system does not list (a pseudo-terminal, a "
+                           "/dev/serial/by-id link, a Bluetooth port) to the front of the port "
+                           "list. May be given more than once."),
+            QStringLiteral("path"));
+    parser.addOption(portOption);
+    parser.process(app);
+
+    ProgramWindows windows(parser.values(portOption));
+    frmPrincipal->show();
+    return app.exec();
+}

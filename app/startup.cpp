@@ -1,0 +1,36 @@
+// Window creation at start-up.
+#include "app/startup.h"
+
+#include "app/frmprincipal.h"
+#include "beacons/frmbeaconobj.h"
+#include "beacons/frmbeaconsexample.h"
+#include "beacons/frmbulletin.h"
+#include "beacons/frmgerarbeaconposicao.h"
+#include "beacons/frmgeradorbeacons.h"
+#include "beacons/frmstatusmsg.h"
+#include "tools/frmscheme.h"
+#include "tools/frmtools.h"
+
+ProgramWindows::ProgramWindows(const QStringList &extraPorts)
+{
+    auto add = [this](QWidget *w) {
+        m_owned.emplace_back(w);
+        m_order.push_back(w);
+    };
+    add(new TfrmPrincipal(extraPorts));
+    add(new TfrmScheme);
+    add(new TfrmTools);
+    add(new TfrmBeaconsExample);
+    add(new TfrmGerarBeaconPosicao);
+    add(new TfrmGeradorBeacons);
+    add(new TfrmBeaconOBJ);
+    add(new Tfrmstatusmsg);
+    add(new TfrmBulletin);
+}
+
+ProgramWindows::~ProgramWindows()
+{
+    // Side windows first, the main window (which owns the port) last.
+    while (!m_owned.empty())
+        m_owned.pop_back();
+}

@@ -1,0 +1,24 @@
+// Creates the program's nine windows, in their fixed order, and keeps them for the whole run.
+#pragma once
+
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+class ProgramWindows
+{
+public:
+    // Creates every window; the main window first. Each sets its global reference while it is
+    // constructed. extraPorts go to the front of the main window's port list.
+    explicit ProgramWindows(const QStringList &extraPorts = {});
+    ~ProgramWindows();
+
+    // The windows in creation order.
+    const std::vector<QWidget *> &windows() const { return m_order; }
+
+private:
+    std::vector<std::unique_ptr<QWidget>> m_owned;
+    std::vector<QWidget *> m_order;
+};

@@ -1,0 +1,27 @@
+// Small byte-string helpers shared by the record, the port list and the beacon texts.
+// Texts are UTF-8 byte strings; every width and length here counts bytes.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Splits text at every delimiter. A leading delimiter gives an empty first piece, two in a row an
+// empty piece between them, a trailing one no empty last piece. limit > 0 caps the number of
+// pieces (the last takes the rest), limit < 0 gives nothing. Only the text before its first NUL
+// is scanned.
+std::vector<std::string> SplitByDelimiter(std::string_view text, std::string_view delimiter,
+                                          int limit);
+
+// Removes every byte with a code of 32 or less from both ends.
+std::string TrimControl(std::string_view text);
+
+// Upper-cases the letters a to z only; every other byte stays as it is.
+std::string UpperAsciiLetters(std::string_view text);
+
+// Pads to width with fill, on the left or on the right. Never shortens.
+std::string PadLeft(std::string_view text, size_t width, char fill);
+std::string PadRight(std::string_view text, size_t width, char fill);
+
+// Case-insensitive (a-z/A-Z only) search for needle in haystack.
+bool ContainsIgnoringCase(std::string_view haystack, std::string_view needle);

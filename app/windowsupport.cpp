@@ -1,0 +1,27 @@
+// Window helpers.
+#include "app/windowsupport.h"
+
+#include <QWidget>
+
+void setupFixedWindow(QWidget *window, const QString &caption, int clientWidth, int clientHeight,
+                      int left, int top, bool withMinimise)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+    if (withMinimise)
+        flags |= Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint;
+    window->setWindowFlags(flags);
+    window->setWindowTitle(caption);
+    window->setFixedSize(clientWidth, clientHeight);
+    window->move(left, top);
+}
+
+void showWindow(QWidget *window)
+{
+    if (window->isMinimized())
+        window->showNormal();
+    else
+        window->show();
+    window->raise();
+    window->activateWindow();
+}

@@ -1,0 +1,74 @@
+// The APRS beacon texts of the generator windows, with their checks in the order the windows
+// report them.
+#include "beacons/beacontexts.h"
+
+#include "app/textfuncs.h"
+#include "beacons/coordinates.h"
+
+namespace {
+
+constexpr size_t symbolLength = 2;
+constexpr size_t minObjectNameLength = 3;
+constexpr size_t objectNameWidth = 9;
+constexpr size_t bulletinIdentifierWidth = 9;
+// Live object ("*") with a fixed timestamp: day 11, 11:11 UTC.
+constexpr std::string_view objectLiveAndTimestamp = "*111111z";
+
+struct Coordinates
+{
+    double latitude;
+    double longitude;
+};
+
+// Both texts are read before anything else is looked at; the latitude first, so that a bad
+// latitude is the one reported.
+Coordinates readCoordinates(std::string_view latitudeText, std::string_view longitudeText)
+{
+    const double latitude = ParseCoordinate(NormaliseCoordinateText(latitudeText));
+    const double longitude = ParseCoordinate(NormaliseCoordinateText(longitudeText));
+    return { latitude, longitude };
+}
+
+// latitude field, symbol table character, longitude field, symbol code character
+std::string positionFields(const Coordinates &at, std::string_view symbol)
+{
+    return FormatAprsLatitude(at.latitude) + symbol[0] + FormatAprsLongitude(at.longitude)
+            + symbol[1];
+}
+
+} // namespace
+
+BeaconResult BuildPositionBeacon(const PositionBeaconInput &input)
+{
+    const Coordinates at = readCoordinates(input.latitude, input.longitude);
+    if (!CoordinatesInRange(at.latitude, at.longitude))
+        return BeaconResult::refused(invalidLatLongMessage);
+    if (input.symbol.size() != symbolLength)
+        return BeaconResult::refused(invalidSymbolMessage);
+    return BeaconResult::generated("!" + positionFields(at, input.symbol) + input.comment);
+}
+
+BeaconResult BuildObjectBeacon(const ObjectBeaconInput &input)
+{
+    const Coordinates at = readCoordinates(input.latitude, input.longitude);
+    if (input.name.size() < minObjectNameLength || input.name.size() > objectNameWidth)
+        return BeaconResult::refused(invalidObjectNameMessage);
+    if (!CoordinatesInRange(at.latitude, at.longitude))
+        return BeaconResult::refused(invalidLatLongMessage);
+    if (input.symbol.size() != symbolLength)
+        return BeaconResult::refused(invalidSymbolMessage);
+    return BeaconResult::generated(";" + PadRight(UpperAsciiLetters(input.name), objectNameWidth, ' ')
+                                   + std::string(objectLiveAndTimestamp)
+                                   + positionFields(at, input.symbol) + input.comment);
+}
+
+std::string BuildStatusBeacon(std::string_view comment)
+{
+    return ">" + std::string(comment);
+}
+
+std::string BuildBulletin(std::string_view identifier, std::string_view message)
+{
+    return ":" + PadRight(UpperAsciiLetters(identifier), bulletinIdentifierWidth, ' ') + ":"
+            + std::string(message);
+}

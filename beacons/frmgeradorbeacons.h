@@ -1,0 +1,13 @@
+// The "Beacons Generator" window.
+#pragma once
+
+#include <QWidget>
+
+class TfrmGeradorBeacons : public QWidget
+{
+    Q_OBJECT
+public:
+    TfrmGeradorBeacons();
+};
+
+extern TfrmGeradorBeacons *frmGeradorBeacons;

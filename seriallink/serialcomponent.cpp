@@ -1,0 +1,111 @@
+// Serial port wrapper over QSerialPort.
+#include "seriallink/serialcomponent.h"
+
+#include "app/apperror.h"
+
+#include <QSerialPortInfo>
+#include <QStringList>
+
+SerialComponent::SerialComponent(QObject *parent) : QObject(parent)
+{
+    connect(&m_port, &QSerialPort::readyRead, this, [this] {
+        // A notification still queued when the port closed has nothing to read: drop it.
+        if (m_port.isOpen())
+            emit rxData();
+    });
+    connect(&m_port, &QSerialPort::errorOccurred, this, &SerialComponent::onError);
+}
+
+SerialComponent::~SerialComponent() { close(); }
+
+QString SerialComponent::listPorts()
+{
+    QStringList names;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+        names << info.systemLocation();
+    return names.join(QLatin1Char(','));
+}
+
+QString SerialComponent::devicePath() const
+{
+    if (m_device.startsWith(QLatin1Char('/')))
+        return m_device;
+    return QStringLiteral("/dev/") + m_device;
+}
+
+void SerialComponent::open()
+{
+    if (m_port.isOpen())
+        return;
+    const QString path = devicePath();
+    m_port.setPortName(path);
+    m_port.setBaudRate(QSerialPort::Baud9600);
+    m_port.setDataBits(QSerialPort::Data8);
+    m_port.setParity(QSerialPort::NoParity);
+    m_port.setStopBits(QSerialPort::OneStop);
+    m_port.setFlowControl(QSerialPort::NoFlowControl);
+    m_opening = true;
+    const bool opened = m_port.open(QIODevice::ReadWrite);
+    if (!opened) {
+        m_opening = false;
+        m_port.clearError();
+        throw AppError(("Could not open device " + path).toStdString());
+    }
+    // Pseudo-terminals and some adapters have no modem lines; raising them may fail there, and
+    // that must not fail the open or leave the port in an error state.
+    m_port.setDataTerminalReady(true);
+    m_port.setRequestToSend(true);
+    m_port.clear(QSerialPort::AllDirections);
+    m_port.clearError();
+    m_opening = false;
+}
+
+std::string SerialComponent::readAll()
+{
+    if (!m_port.isOpen())
+        throw AppError("ComPort error: can not read from a closed port.");
+    const QByteArray bytes = m_port.readAll();
+    return std::string(bytes.constData(), size_t(bytes.size()));
+}
+
+bool SerialComponent::write(std::string_view text)
+{
+    if (!m_port.isOpen()) {
+        emit failed(QStringLiteral("write on a closed port"));
+        return false;
+    }
+    const qint64 written = m_port.write(text.data(), qint64(text.size()));
+    // Hand the bytes to the system now rather than at the next event loop turn.
+    m_port.flush();
+    if (written != qint64(text.size())) {
+        emit failed(m_port.errorString());
+        return false;
+    }
+    return true;
+}
+
+void SerialComponent::close()
+{
+    if (!m_port.isOpen())
+        return;
+    while (m_port.bytesToWrite() > 0 && m_port.waitForBytesWritten(1000)) { }
+    m_port.clear(QSerialPort::Input);
+    m_port.setDataTerminalReady(false);
+    m_port.setRequestToSend(false);
+    m_port.close();
+    m_port.clearError();
+}
+
+void SerialComponent::onError(QSerialPort::SerialPortError error)
+{
+    if (error == QSerialPort::NoError || m_opening)
+        return;
+    // Modem-line ioctls are refused on pseudo-terminals; that is no fault of the link.
+    if (error == QSerialPort::UnsupportedOperationError) {
+        m_port.clearError();
+        return;
+    }
+    if (m_port.isOpen())
+        emit failed(m_port.errorString());
+    m_port.clearError();
+}
