@@ -8,8 +8,8 @@ inline constexpr const char *title = "RGlnaXBlYXRlciBBUFJTIFZhbnRyZWwgdjIuMA==";
 
 // Two lines joined by CR LF: where to look for updates, and who wrote the program.
 inline constexpr const char *credits =
-        "VklTSVQgV1dXLkVYQU1QTEUuT1JHL1ZBTlRSRUwgRk9SIFVQREFURVMNCkRldmVsb3BlZCBieSBKb2FuIFZhbnRy"
-        "ZWwsIEtWRUxNIC0gd3d3LmV4YW1wbGUub3JnL2t2ZWxt";
+        "VklTSVQgV1dXLkVYQU1QTEUuT1JHL1ZBTlRSRUwgRk9SIFVQREFURVMNCkRldmVsb3BlcjogSi4gVmFudHJlbCwg"
+        "S1ZFTE0gLSB3d3cuZXhhbXBsZS5vcmcva3ZlbG0=";
 
 // The maker's web site: "https://www.example.org/vantrel"
 inline constexpr const char *makerWebAddress = "aHR0cHM6Ly93d3cuZXhhbXBsZS5vcmcvdmFudHJlbA==";

@@ -66,6 +66,9 @@ TfrmPrincipal::TfrmPrincipal(const QStringList &extraPorts)
         s.spinner->associate(s.edit);
     }
     edtPreamble->setInputMethodHints(Qt::ImhDigitsOnly);
+    // Long design texts show from their start, not scrolled to the end.
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        edit->setCursorPosition(0);
 
     connectHandler(btReadSerial, &QPushButton::clicked, this, &TfrmPrincipal::btReadSerialClick);
     connectHandler(btUploadSerial, &QPushButton::clicked, this,

@@ -1,0 +1,302 @@
+// Start-up, the main window's port list and spinners, and the error dialog.
+#include "app/application.h"
+#include "app/apperror.h"
+#include "app/frmprincipal.h"
+#include "app/startup.h"
+#include "app/updown.h"
+#include "tests/support/scriptedprompts.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QTest>
+#include <QWheelEvent>
+
+class TestWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startupCreatesWindowsInOrder();
+    void mainWindowLayoutAndTexts();
+    void label5OpensMakerSite();
+
+    void portList_data();
+    void portList();
+    void extraPortsComeFirst();
+
+    void spinnerClicks_data();
+    void spinnerClicks();
+    void spinnerUsesLocaleSeparator();
+    void spinnerKeysAndWheel();
+
+    void errorDialogText_data();
+    void errorDialogText();
+    void errorFromEventHandlerReachesDialog();
+
+private:
+    std::function<QString()> m_savedListing;
+};
+
+void TestWindow::init()
+{
+    m_savedListing = TfrmPrincipal::portListing;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TestWindow::cleanup()
+{
+    TfrmPrincipal::portListing = m_savedListing;
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestWindow::startupCreatesWindowsInOrder()
+{
+    TfrmPrincipal::portListing = [] { return QString(); };
+    ProgramWindows program;
+    const QStringList captions = {
+        "Digipeater APRS Vantrel v2.0 (KVELM)", "Vantrel Digi Schematic", "Tools",
+        "Beacons Example", "Generate position beacon", "Beacons Generator",
+        "Generate Object Beacon", "Generate Beacon Status Message", "Generate Beacon - Bulletin MSG",
+    };
+    const QStringList classes = {
+        "TfrmPrincipal",      "TfrmScheme",         "TfrmTools",     "TfrmBeaconsExample",
+        "TfrmGerarBeaconPosicao", "TfrmGeradorBeacons", "TfrmBeaconOBJ", "Tfrmstatusmsg",
+        "TfrmBulletin",
+    };
+    QCOMPARE(program.windows().size(), size_t(9));
+    for (size_t i = 0; i < 9; ++i) {
+        QCOMPARE(program.windows()[i]->windowTitle(), captions[i]);
+        QCOMPARE(program.windows()[i]->metaObject()->className(), classes[i]);
+        QVERIFY(!program.windows()[i]->isVisible());
+    }
+    QCOMPARE(program.windows()[0], frmPrincipal);
+
+    frmPrincipal->show();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QCOMPARE(w->isVisible(), w == frmPrincipal);
+    // The design text of the receive buffer never reaches anything: it starts empty.
+    QCOMPARE(frmPrincipal->Memo1.lineCount(), 0);
+    QCOMPARE(frmPrincipal->Memo1.text(), std::string());
+}
+
+void TestWindow::mainWindowLayoutAndTexts()
+{
+    TfrmPrincipal::portListing = [] { return QString(); };
+    TfrmPrincipal window;
+    QCOMPARE(window.pos(), QPoint(100, 50));
+    // Sized to the visible controls: the title label's width, the credits label's bottom. The
+    // hidden status label far to the right does not widen it.
+    QCOMPARE(window.size(), QSize(352, 558));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QCOMPARE(window.Label1->text(), QStringLiteral("Digipeater APRS Vantrel v2.0"));
+    const QStringList credits = window.Label5->text().split(QLatin1Char('\n'));
+    QCOMPARE(credits.size(), 2);
+    QVERIFY(credits[1].contains(QStringLiteral("KVELM")));
+    QVERIFY(window.ProgressBar1->isHidden());
+    QVERIFY(window.status->isHidden());
+    QVERIFY(window.chkTelemetria->isHidden() && window.chkTelemetria->isChecked());
+    QCOMPARE(window.cmbWideBeacon1->currentText(), QStringLiteral("WIDE1-1,WIDE2-1"));
+    QCOMPARE(window.edtSSID->text(), QStringLiteral("15"));
+    QCOMPARE(window.edtPreamble->text(), QStringLiteral("350"));
+    QCOMPARE(window.edtIntervalBeacon4->text(), QStringLiteral("15"));
+    QCOMPARE(window.SaveDialog1.title, QStringLiteral("Save config in file"));
+    QCOMPARE(window.OpenDialog1.filter, QStringLiteral("*.cfg"));
+}
+
+void TestWindow::label5OpensMakerSite()
+{
+    ScopedScriptedPrompts prompts;
+    TfrmPrincipal::portListing = [] { return QString(); };
+    TfrmPrincipal window;
+    window.show();
+    QTest::mouseClick(window.Label5, Qt::LeftButton);
+    QCOMPARE(prompts->urlsOpened.size(), 1);
+    QCOMPARE(prompts->urlsOpened[0].host(), QStringLiteral("www.example.org"));
+    QVERIFY(prompts->messages.isEmpty() && prompts->errors.isEmpty());
+}
+
+void TestWindow::portList_data()
+{
+    QTest::addColumn<QString>("listing");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("single name") << "COM3" << QStringList { "COM3" };
+    QTest::newRow("two names") << "COM1,COM4" << QStringList { "COM1", "COM4" };
+    QTest::newRow("empty") << "" << QStringList {};
+    QTest::newRow("blanks around a name") << "  /dev/ttyUSB0 \r\n" << QStringList { "/dev/ttyUSB0" };
+    QTest::newRow("empty piece kept") << "COM1,,COM4" << QStringList { "COM1", "", "COM4" };
+    QTest::newRow("trailing comma") << "COM1," << QStringList { "COM1" };
+    QTest::newRow("leading comma") << ",COM1" << QStringList { "", "COM1" };
+    QTest::newRow("inner blanks kept") << "COM1, COM2" << QStringList { "COM1", " COM2" };
+}
+
+void TestWindow::portList()
+{
+    QFETCH(QString, listing);
+    QFETCH(QStringList, entries);
+    TfrmPrincipal::portListing = [listing] { return listing; };
+    TfrmPrincipal window;
+    QStringList actual;
+    for (int i = 0; i < window.edtSerial->count(); ++i)
+        actual << window.edtSerial->itemText(i);
+    QCOMPARE(actual, entries);
+    QCOMPARE(window.edtSerial->currentIndex(), entries.isEmpty() ? -1 : 0);
+    QCOMPARE(window.edtSerial->currentText(), entries.isEmpty() ? QString() : entries[0]);
+}
+
+void TestWindow::extraPortsComeFirst()
+{
+    TfrmPrincipal::portListing = [] { return QStringLiteral("/dev/ttyS0"); };
+    TfrmPrincipal window({ QStringLiteral("/dev/pts/7"), QStringLiteral("/dev/rfcomm0") });
+    QCOMPARE(window.edtSerial->count(), 3);
+    QCOMPARE(window.edtSerial->currentText(), QStringLiteral("/dev/pts/7"));
+    QCOMPARE(window.edtSerial->itemText(2), QStringLiteral("/dev/ttyS0"));
+}
+
+void TestWindow::spinnerClicks_data()
+{
+    QTest::addColumn<QString>("spinner");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("clicks"); // u = up, d = down
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("preamble to thousands") << "UpDown2" << "999" << "u" << "1,000";
+    QTest::newRow("preamble back below") << "UpDown2" << "999" << "ud" << "999";
+    QTest::newRow("preamble grouped start") << "UpDown2" << "2,499" << "uu" << "2,500";
+    QTest::newRow("preamble bare digits") << "UpDown2" << "1500" << "u" << "1,501";
+    QTest::newRow("preamble clamps high text") << "UpDown2" << "99999999999" << "d" << "2,499";
+    QTest::newRow("interval at max") << "UpDown3" << "99" << "u" << "99";
+    QTest::newRow("interval at min") << "UpDown6" << "10" << "d" << "10";
+    QTest::newRow("interval below range") << "UpDown4" << "5" << "u" << "11";
+    QTest::newRow("ssid at min") << "UpDown1" << "0" << "d" << "0";
+    QTest::newRow("ssid at max") << "UpDown1" << "15" << "u" << "15";
+    QTest::newRow("ssid leading zero from a record") << "UpDown1" << "07" << "u" << "8";
+    QTest::newRow("ssid out of range from a record") << "UpDown1" << "99" << "d" << "14";
+    QTest::newRow("not a number keeps last value") << "UpDown1" << "abc" << "u" << "15";
+    QTest::newRow("empty keeps last value") << "UpDown1" << " " << "d" << "14";
+}
+
+void TestWindow::spinnerClicks()
+{
+    QFETCH(QString, spinner);
+    QFETCH(QString, start);
+    QFETCH(QString, clicks);
+    QFETCH(QString, expected);
+    TfrmPrincipal::portListing = [] { return QString(); };
+    TfrmPrincipal window;
+    window.show();
+    auto *updown = window.findChild<UpDown *>(spinner);
+    QVERIFY(updown);
+    updown->associate()->setText(start);
+    for (QChar c : clicks) {
+        auto *arrow = updown->findChild<QWidget *>(c == QLatin1Char('u') ? "up" : "down");
+        QTest::mouseClick(arrow, Qt::LeftButton);
+    }
+    QCOMPARE(updown->associate()->text(), expected);
+}
+
+void TestWindow::spinnerUsesLocaleSeparator()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TfrmPrincipal::portListing = [] { return QString(); };
+    TfrmPrincipal window;
+    window.edtPreamble->setText(QStringLiteral("1.999"));
+    window.UpDown2->stepUp();
+    QCOMPARE(window.edtPreamble->text(), QStringLiteral("2.000"));
+    // A comma is no separator here: the text is not a number and the last value is kept.
+    window.edtPreamble->setText(QStringLiteral("1,000"));
+    window.UpDown2->stepDown();
+    QCOMPARE(window.edtPreamble->text(), QStringLiteral("1.999"));
+}
+
+void TestWindow::spinnerKeysAndWheel()
+{
+    TfrmPrincipal::portListing = [] { return QString(); };
+    TfrmPrincipal window;
+    window.show();
+    QTest::keyClick(window.edtSSID, Qt::Key_Down);
+    QCOMPARE(window.edtSSID->text(), QStringLiteral("14"));
+    QTest::keyClick(window.edtSSID, Qt::Key_Up);
+    QCOMPARE(window.edtSSID->text(), QStringLiteral("15"));
+    QTest::keyClick(window.edtSSID, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(window.edtSSID->text(), QStringLiteral("15"));
+
+    const QPointF at(5, 5);
+    QWheelEvent away(at, window.edtIntervalBeacon1->mapToGlobal(at), QPoint(), QPoint(0, 120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window.edtIntervalBeacon1, &away);
+    QCOMPARE(window.edtIntervalBeacon1->text(), QStringLiteral("16"));
+    QWheelEvent towards(at, window.edtIntervalBeacon1->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window.edtIntervalBeacon1, &towards);
+    QApplication::sendEvent(window.edtIntervalBeacon1, &towards);
+    QCOMPARE(window.edtIntervalBeacon1->text(), QStringLiteral("14"));
+}
+
+void TestWindow::errorDialogText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("full stop added") << "Invalid stream operation" << "Invalid stream operation.";
+    QTest::newRow("full stop kept") << "ComPort error: can not read from a closed port."
+                                    << "ComPort error: can not read from a closed port.";
+    QTest::newRow("quoted value") << "\"AB\" is an invalid integer" << "\"AB\" is an invalid integer.";
+}
+
+void TestWindow::errorDialogText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, firstLine);
+    ScopedScriptedPrompts prompts;
+    const std::string raw = message.toStdString();
+    bool after = false;
+    runHandler([&] {
+        throw AppError(raw);
+        after = true;
+    });
+    QVERIFY(!after);
+    QCOMPARE(prompts->errors.size(), 1);
+    QCOMPARE(prompts->errors[0].title, QStringLiteral("Vantrel"));
+    QCOMPARE(prompts->errors[0].text,
+             firstLine + "\n\nPress OK to ignore and risk data corruption.\n"
+                         "Press Abort to kill the program.");
+}
+
+// A widget whose paint handler fails, as any handler may.
+class FailingWidget : public QWidget
+{
+public:
+    int events = 0;
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::User) {
+            ++events;
+            throw AppError("Could not open device /dev/ttyNONE");
+        }
+        return QWidget::event(e);
+    }
+};
+
+void TestWindow::errorFromEventHandlerReachesDialog()
+{
+    ScopedScriptedPrompts prompts;
+    FailingWidget widget;
+    QCoreApplication::postEvent(&widget, new QEvent(QEvent::User));
+    QCoreApplication::postEvent(&widget, new QEvent(QEvent::User));
+    QTRY_COMPARE(widget.events, 2);
+    // OK returned to the program each time; it goes on handling events.
+    QCOMPARE(prompts->errors.size(), 2);
+    QCOMPARE(prompts->lastErrorMessage(), QStringLiteral("Could not open device /dev/ttyNONE."));
+}
+
+int main(int argc, char **argv)
+{
+    VantrelApplication app(argc, argv);
+    TestWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_window.moc"
