@@ -33,7 +33,7 @@ Coordinates readCoordinates(std::string_view latitudeText, std::string_view long
 std::string positionFields(const Coordinates &at, std::string_view symbol)
 {
     return FormatAprsLatitude(at.latitude) + symbol[0] + FormatAprsLongitude(at.longitude)
-            + symbol[1];
+        + symbol[1];
 }
 
 } // namespace
@@ -57,9 +57,9 @@ BeaconResult BuildObjectBeacon(const ObjectBeaconInput &input)
         return BeaconResult::refused(invalidLatLongMessage);
     if (input.symbol.size() != symbolLength)
         return BeaconResult::refused(invalidSymbolMessage);
-    return BeaconResult::generated(";" + PadRight(UpperAsciiLetters(input.name), objectNameWidth, ' ')
-                                   + std::string(objectLiveAndTimestamp)
-                                   + positionFields(at, input.symbol) + input.comment);
+    return BeaconResult::generated(";"
+        + PadRight(UpperAsciiLetters(input.name), objectNameWidth, ' ')
+        + std::string(objectLiveAndTimestamp) + positionFields(at, input.symbol) + input.comment);
 }
 
 std::string BuildStatusBeacon(std::string_view comment)
@@ -70,5 +70,5 @@ std::string BuildStatusBeacon(std::string_view comment)
 std::string BuildBulletin(std::string_view identifier, std::string_view message)
 {
     return ":" + PadRight(UpperAsciiLetters(identifier), bulletinIdentifierWidth, ' ') + ":"
-            + std::string(message);
+        + std::string(message);
 }

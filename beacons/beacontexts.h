@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The message-box texts of the refusals, exactly as the windows show them.
 inline constexpr std::string_view invalidLatLongMessage = "Invalid Lat/Long!";
@@ -20,7 +21,10 @@ inline constexpr std::string_view invalidObjectNameMessage = "Invalid Object Nam
 class BeaconResult
 {
 public:
-    static BeaconResult generated(std::string beacon) { return BeaconResult(true, std::move(beacon)); }
+    static BeaconResult generated(std::string beacon)
+    {
+        return BeaconResult(true, std::move(beacon));
+    }
     static BeaconResult refused(std::string_view message)
     {
         return BeaconResult(false, std::string(message));
@@ -32,10 +36,10 @@ public:
     // The refusal's message-box text when refused, otherwise empty.
     std::string refusal() const { return m_generated ? std::string() : m_text; }
 
-    bool operator==(const BeaconResult &) const = default;
-
 private:
-    BeaconResult(bool generated, std::string text) : m_generated(generated), m_text(std::move(text))
+    BeaconResult(bool generated, std::string text)
+        : m_generated(generated)
+        , m_text(std::move(text))
     {
     }
 

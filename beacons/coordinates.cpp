@@ -98,7 +98,7 @@ public:
         int64_t borrow = 0;
         for (size_t i = 0; i < limbs.size(); ++i) {
             int64_t difference = int64_t(limbs[i]) - borrow
-                    - (i < other.limbs.size() ? int64_t(other.limbs[i]) : 0);
+                - (i < other.limbs.size() ? int64_t(other.limbs[i]) : 0);
             borrow = difference < 0 ? 1 : 0;
             limbs[i] = uint32_t(difference + (borrow << 32));
         }
@@ -126,7 +126,10 @@ struct ScannedNumber
     long long exponent = 0;
 };
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 bool equalsIgnoringCase(std::string_view text, std::string_view lowerWord)
 {
@@ -247,8 +250,8 @@ double roundedMagnitude(const ScannedNumber &number)
         numerator.multiplyByPowerOfTen(number.exponent);
     else
         denominator.multiplyByPowerOfTen(-number.exponent);
-    const long long shift =
-            67 + (long long)denominator.bitLength() - (long long)numerator.bitLength();
+    const long long shift
+        = 67 + (long long)denominator.bitLength() - (long long)numerator.bitLength();
     if (shift >= 0)
         numerator.shiftLeft(size_t(shift));
     else
@@ -314,12 +317,12 @@ bool lessThan(double value, double bound)
 double minutesFromHundredths(double t)
 {
     static_assert(std::numeric_limits<long double>::digits >= 64,
-                  "minutes need an extended format with at least 64 significant bits");
+        "minutes need an extended format with at least 64 significant bits");
     return double(static_cast<long double>(t) * 60.0L / 100.0L);
 }
 
-std::string formatField(double value, double limit, size_t degreeWidth, char positiveLetter,
-                        char negativeLetter)
+std::string formatField(
+    double value, double limit, size_t degreeWidth, char positiveLetter, char negativeLetter)
 {
     if (!(std::fabs(value) <= limit))
         throw std::out_of_range("coordinate outside the range of its field");
@@ -336,8 +339,8 @@ std::string formatField(double value, double limit, size_t degreeWidth, char pos
     const double hundredths = std::trunc(h);
 
     return PadLeft(std::to_string(int(degrees)), degreeWidth, '0')
-            + PadLeft(std::to_string(int(minutes)), 2, '0') + "."
-            + PadLeft(std::to_string(int(hundredths)), 2, '0') + hemisphere;
+        + PadLeft(std::to_string(int(minutes)), 2, '0') + "."
+        + PadLeft(std::to_string(int(hundredths)), 2, '0') + hemisphere;
 }
 
 } // namespace
@@ -378,7 +381,7 @@ double ParseCoordinate(std::string_view text)
 bool CoordinatesInRange(double latitude, double longitude)
 {
     return !(greaterThan(latitude, 90.0) || lessThan(latitude, -90.0)
-             || greaterThan(longitude, 180.0) || lessThan(longitude, -180.0));
+        || greaterThan(longitude, 180.0) || lessThan(longitude, -180.0));
 }
 
 std::string FormatAprsLatitude(double latitude)

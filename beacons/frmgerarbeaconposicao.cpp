@@ -1,12 +1,68 @@
-// The "Generate position beacon" window.
+// The "Generate position beacon" window. The handlers only move texts between the controls and
+// the beacon builder; control texts cross into the core as UTF-8 (QString::toStdString).
 #include "beacons/frmgerarbeaconposicao.h"
 
+#include "app/application.h"
+#include "app/prompts.h"
 #include "app/windowsupport.h"
+#include "beacons/beacontexts.h"
+#include "beacons/coordinates.h"
+
+#include <QMouseEvent>
 
 TfrmGerarBeaconPosicao *frmGerarBeaconPosicao = nullptr;
 
 TfrmGerarBeaconPosicao::TfrmGerarBeaconPosicao()
 {
     frmGerarBeaconPosicao = this;
+    setupUi(this);
     setupFixedWindow(this, QStringLiteral("Generate position beacon"), 292, 204, 248, 210);
+
+    QFont base(QStringLiteral("Sans"));
+    base.setPixelSize(11);
+    setFont(base);
+
+    connectHandler(btn, &QPushButton::clicked, this, &TfrmGerarBeaconPosicao::btnClick);
+    // A line edit has no click signal; the press and the release are watched instead.
+    beaconStr->installEventFilter(this);
+}
+
+bool TfrmGerarBeaconPosicao::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == beaconStr) {
+        if (event->type() == QEvent::MouseButtonPress
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            m_beaconStrPressed = true;
+        } else if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            const bool inside = beaconStr->rect().contains(
+                static_cast<QMouseEvent *>(event)->position().toPoint());
+            if (m_beaconStrPressed && inside)
+                runHandler([this] { beaconStrClick(); });
+            m_beaconStrPressed = false;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmGerarBeaconPosicao::btnClick()
+{
+    // The edits show the normalised texts after every click, whatever happens next.
+    lat->setText(QString::fromStdString(NormaliseCoordinateText(lat->text().toStdString())));
+    lon->setText(QString::fromStdString(NormaliseCoordinateText(lon->text().toStdString())));
+
+    const BeaconResult result = BuildPositionBeacon({ lat->text().toStdString(),
+        lon->text().toStdString(), icone->text().toStdString(), comment->text().toStdString() });
+    if (!result.isGenerated()) {
+        ShowMessage(QString::fromStdString(result.refusal()));
+        return;
+    }
+    beaconStr->setText(QString::fromStdString(result.beacon()));
+    beaconStr->setCursorPosition(0); // a long result shows its beginning
+}
+
+void TfrmGerarBeaconPosicao::beaconStrClick()
+{
+    if (!beaconStr->text().isEmpty())
+        beaconStr->selectAll();
 }

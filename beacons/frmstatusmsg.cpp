@@ -1,12 +1,28 @@
-// The "Generate Beacon Status Message" window.
+// The "Generate Beacon Status Message" window. Control texts cross into the core as UTF-8
+// (QString::toStdString).
 #include "beacons/frmstatusmsg.h"
 
+#include "app/application.h"
 #include "app/windowsupport.h"
+#include "beacons/beacontexts.h"
 
 Tfrmstatusmsg *frmstatusmsg = nullptr;
 
 Tfrmstatusmsg::Tfrmstatusmsg()
 {
     frmstatusmsg = this;
+    setupUi(this);
     setupFixedWindow(this, QStringLiteral("Generate Beacon Status Message"), 286, 151, 283, 326);
+
+    QFont base(QStringLiteral("Sans"));
+    base.setPixelSize(11);
+    setFont(base);
+
+    connectHandler(btn, &QPushButton::clicked, this, &Tfrmstatusmsg::btnClick);
+}
+
+void Tfrmstatusmsg::btnClick()
+{
+    beaconStr->setText(QString::fromStdString(BuildStatusBeacon(comment->text().toStdString())));
+    beaconStr->setCursorPosition(0); // a long result shows its beginning
 }
