@@ -36,9 +36,7 @@ TfrmPrincipal::TfrmPrincipal(const QStringList &extraPorts)
     OpenDialog1 = { FileDialog::Mode::Open, QStringLiteral("Open config in file"),
                     QStringLiteral("*.cfg"), QStringLiteral("Vantrel.cfg") };
 
-    QFont base(QStringLiteral("Sans"));
-    base.setPixelSize(11);
-    setFont(base);
+    applyBaseFont(this);
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setPixelSize(21);
     titleFont.setBold(true);

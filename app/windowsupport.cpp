@@ -1,6 +1,7 @@
 // Window helpers.
 #include "app/windowsupport.h"
 
+#include <QFont>
 #include <QWidget>
 
 void setupFixedWindow(QWidget *window, const QString &caption, int clientWidth, int clientHeight,
@@ -12,8 +13,23 @@ void setupFixedWindow(QWidget *window, const QString &caption, int clientWidth, 
         flags |= Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint;
     window->setWindowFlags(flags);
     window->setWindowTitle(caption);
+    applyBaseFont(window);
     window->setFixedSize(clientWidth, clientHeight);
     window->move(left, top);
+}
+
+void applyBaseFont(QWidget *window)
+{
+    QFont base(QStringLiteral("Sans"));
+    base.setPixelSize(11);
+    window->setFont(base);
+}
+
+void applyPixelSize(QWidget *label, int pixelSize)
+{
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    label->setFont(font);
 }
 
 void showWindow(QWidget *window)

@@ -5,10 +5,17 @@
 
 class QWidget;
 
-// Gives a top-level window its caption, a fixed client size and its screen position (the frame's
-// top-left corner). Only the close box is shown unless withMinimise is set.
+// Gives a top-level window its caption, a fixed client size, its screen position (the frame's
+// top-left corner) and the base font. Only the close box is shown unless withMinimise is set.
 void setupFixedWindow(QWidget *window, const QString &caption, int clientWidth, int clientHeight,
                       int left, int top, bool withMinimise = false);
+
+// The windows' base font: "Sans" at 11 pixels.
+void applyBaseFont(QWidget *window);
+
+// Sets a label's font to the given pixel size, keeping the family and weight it has (a layout file
+// can only hold point sizes).
+void applyPixelSize(QWidget *label, int pixelSize);
 
 // Shows a window without making it modal; one that is already shown comes to the front. A window
 // that was closed (hidden) comes back where it was.

@@ -16,13 +16,7 @@ TfrmBeaconOBJ::TfrmBeaconOBJ()
     setupUi(this);
     setupFixedWindow(this, QStringLiteral("Generate Object Beacon"), 288, 234, 256, 133);
 
-    QFont base(QStringLiteral("Sans"));
-    base.setPixelSize(11);
-    setFont(base);
-    // Family and weight come from the layout; the size is in pixels, which the layout cannot hold.
-    QFont nameFont = Label1->font();
-    nameFont.setPixelSize(19);
-    Label1->setFont(nameFont);
+    applyPixelSize(Label1, 19);
 
     connectHandler(btn, &QPushButton::clicked, this, &TfrmBeaconOBJ::btnClick);
 }

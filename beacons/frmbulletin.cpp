@@ -14,13 +14,7 @@ TfrmBulletin::TfrmBulletin()
     setupUi(this);
     setupFixedWindow(this, QStringLiteral("Generate Beacon - Bulletin MSG"), 320, 195, 463, 128);
 
-    QFont base(QStringLiteral("Sans"));
-    base.setPixelSize(11);
-    setFont(base);
-    // Family and weight come from the layout; the size is in pixels, which the layout cannot hold.
-    QFont titleFont = Label1->font();
-    titleFont.setPixelSize(19);
-    Label1->setFont(titleFont);
+    applyPixelSize(Label1, 19);
 
     connectHandler(Button1, &QPushButton::clicked, this, &TfrmBulletin::Button1Click);
 }

@@ -18,10 +18,6 @@ TfrmGerarBeaconPosicao::TfrmGerarBeaconPosicao()
     setupUi(this);
     setupFixedWindow(this, QStringLiteral("Generate position beacon"), 292, 204, 248, 210);
 
-    QFont base(QStringLiteral("Sans"));
-    base.setPixelSize(11);
-    setFont(base);
-
     connectHandler(btn, &QPushButton::clicked, this, &TfrmGerarBeaconPosicao::btnClick);
     // A line edit has no click signal; the press and the release are watched instead.
     beaconStr->installEventFilter(this);

@@ -14,10 +14,6 @@ Tfrmstatusmsg::Tfrmstatusmsg()
     setupUi(this);
     setupFixedWindow(this, QStringLiteral("Generate Beacon Status Message"), 286, 151, 283, 326);
 
-    QFont base(QStringLiteral("Sans"));
-    base.setPixelSize(11);
-    setFont(base);
-
     connectHandler(btn, &QPushButton::clicked, this, &Tfrmstatusmsg::btnClick);
 }
 
