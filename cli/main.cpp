@@ -1,0 +1,14 @@
+// vantrel-cli: read, show, edit and upload digipeater settings, and build beacon texts, from a
+// terminal.
+#include "cli/clicommands.h"
+
+#include <QCoreApplication>
+#include <iostream>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vantrel-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.0"));
+    return RunCli(QCoreApplication::arguments(), std::cout, std::cerr);
+}
