@@ -1,12 +1,46 @@
-// The "Beacons Example" window.
+// The examples window. Unlike the other side windows it is a tool window with a resizable
+// border; the controls keep their places when it is resized.
 #include "beacons/frmbeaconsexample.h"
 
-#include "app/windowsupport.h"
+#include "app/application.h"
+#include "app/base64.h"
+#include "app/fixedtexts.h"
+#include "app/prompts.h"
+
+#include <QUrl>
 
 TfrmBeaconsExample *frmBeaconsExample = nullptr;
+
+namespace {
+
+QString decodeFixedText(const char *base64)
+{
+    const std::string text = DecodeBase64Text(base64);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
 
 TfrmBeaconsExample::TfrmBeaconsExample()
 {
     frmBeaconsExample = this;
-    setupFixedWindow(this, QStringLiteral("Beacons Example"), 320, 273, 240, 148);
+    setupUi(this);
+    setWindowFlags(
+        Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Beacons Example"));
+    resize(320, 273);
+    move(240, 148);
+
+    // The status example advertises the same web site as the main window's credits.
+    Edit2->setText(
+        QStringLiteral(">My status Message ") + decodeFixedText(FixedTexts::makerWebAddress));
+    for (QLineEdit *edit : { Edit1, Edit2, Edit3, Edit4 })
+        edit->setCursorPosition(0); // long examples show their beginning
+
+    connectHandler(Label5, &ClickLabel::clicked, this, &TfrmBeaconsExample::Label5Click);
+}
+
+void TfrmBeaconsExample::Label5Click()
+{
+    prompts().openUrl(QUrl(decodeFixedText(FixedTexts::aprsReferenceAddress)));
 }

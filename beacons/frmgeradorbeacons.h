@@ -1,13 +1,20 @@
-// The "Beacons Generator" window.
+// The "Beacons Generator" window: a menu with one button per beacon generator window.
 #pragma once
+
+#include "ui_frmgeradorbeacons.h"
 
 #include <QWidget>
 
-class TfrmGeradorBeacons : public QWidget
+class TfrmGeradorBeacons : public QWidget, public Ui::TfrmGeradorBeacons
 {
     Q_OBJECT
 public:
     TfrmGeradorBeacons();
+
+    void posicaoClick();
+    void btobjClick();
+    void btStatusClick();
+    void Button1Click();
 };
 
 extern TfrmGeradorBeacons *frmGeradorBeacons;

@@ -1,12 +1,42 @@
-// The "Vantrel Digi Schematic" window.
+// The schematic window. The picture is an SVG drawn for exactly the size of Image1 in the
+// layout, and the window takes Image1's size as its client area. It is rendered the first time
+// the window is shown, so start-up pays nothing for a window most runs never open.
 #include "tools/frmscheme.h"
 
 #include "app/windowsupport.h"
 
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+
 TfrmScheme *frmScheme = nullptr;
+
+const QString TfrmScheme::pictureResource = QStringLiteral(":/schematic.svg");
 
 TfrmScheme::TfrmScheme()
 {
     frmScheme = this;
-    setupFixedWindow(this, QStringLiteral("Vantrel Digi Schematic"), 689, 508, 256, 126, true);
+    setupUi(this);
+    setupFixedWindow(this, QStringLiteral("Vantrel Digi Schematic"), Image1->width(),
+        Image1->height(), 256, 126, true);
+}
+
+void TfrmScheme::showEvent(QShowEvent *event)
+{
+    if (Image1->pixmap().isNull())
+        renderPicture();
+    QWidget::showEvent(event);
+}
+
+void TfrmScheme::renderPicture()
+{
+    QSvgRenderer renderer(pictureResource);
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture(Image1->size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    renderer.render(&painter, QRectF(QPointF(0, 0), Image1->size()));
+    painter.end();
+    Image1->setPixmap(picture);
 }
