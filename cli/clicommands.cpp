@@ -3,10 +3,17 @@
 #include "cli/clicommands.h"
 
 #include "app/apperror.h"
+#include "app/receivebuffer.h"
 #include "beacons/beacontexts.h"
+#include "config/configfiletext.h"
+#include "config/configrecord.h"
 #include "seriallink/serialcomponent.h"
 
 #include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <functional>
 #include <optional>
@@ -241,6 +248,270 @@ int ports(const QStringList &arguments, Io &io)
     return ExitOk;
 }
 
+// ---- Configuration files -----------------------------------------------------------------------
+
+// A file or device failure, reported with exit status 2.
+struct FailureError : AppError
+{
+    using AppError::AppError;
+};
+
+std::string fileSystemName(const QString &name)
+{
+    return QFile::encodeName(name).toStdString();
+}
+
+// The settings a configuration file holds, read as the window's open reads it.
+DeviceSettings loadSettingsFile(const QString &name)
+{
+    if (!QFileInfo(name).isFile())
+        throw FailureError("No such file \"" + utf8(name) + "\"");
+    try {
+        ReceiveBuffer buffer;
+        buffer.loadFromFile(fileSystemName(name));
+        return ParseRecord(RecordFromConfigFileText(buffer.text()), DeviceSettings {});
+    } catch (const AppError &e) {
+        throw FailureError(e.what());
+    }
+}
+
+// Writes the file as the window's save writes it; an existing file is replaced only by a
+// complete new one.
+void saveSettingsFile(const QString &name, const DeviceSettings &settings)
+{
+    ReceiveBuffer buffer;
+    buffer.setText(ConfigFileText(BuildRecord(settings)));
+    try {
+        buffer.saveToFile(fileSystemName(name));
+    } catch (const AppError &e) {
+        throw FailureError(e.what());
+    }
+}
+
+// Runs a command body, turning its errors into messages and exit statuses.
+int guarded(Io &io, const std::function<int()> &body)
+{
+    try {
+        return body();
+    } catch (const FailureError &e) {
+        io.err << e.what() << "\n";
+        return ExitFailure;
+    } catch (const AppError &e) {
+        io.err << e.what() << "\n";
+        return ExitBadInput;
+    }
+}
+
+const char *const pathChoices[]
+    = { "WIDE1-1", "WIDE1-1,WIDE2-1", "WIDE1-1,WIDE2-2", "WIDE1-1,WIDE2-2,WIDE3-3" };
+
+// Every setting under the window's captions.
+void printSettings(const DeviceSettings &s, std::ostream &out)
+{
+    auto line = [&out](std::string caption, const std::string &value) {
+        caption.resize(std::max<size_t>(caption.size() + 1, 26), ' ');
+        out << caption << value << "\n";
+    };
+    auto joined = [](const std::vector<std::string> &items, const char *separator) {
+        std::string text;
+        for (const std::string &item : items)
+            text += (text.empty() ? "" : separator) + item;
+        return text.empty() ? std::string("(none)") : text;
+    };
+    line("Callsign:", s.callsign);
+    line("SSID:", s.ssid);
+    line("Preamb:", s.preamble);
+    line("Beacons Wide:",
+        s.path >= 0 && s.path < int(PathChoices.size()) ? std::string(PathChoices[size_t(s.path)])
+                                                        : std::to_string(s.path));
+    std::vector<std::string> ssids;
+    for (int n = 0; n < 16; ++n)
+        if (s.repeatSsid[size_t(n)])
+            ssids.push_back("-" + std::to_string(n));
+    line("SSIDs Allowed:", joined(ssids, " "));
+    std::vector<std::string> types;
+    const std::pair<bool, const char *> typeFlags[] = {
+        { s.repeatPositions, "Positions" },
+        { s.repeatObjects, "Objects" },
+        { s.repeatItems, "Itens" },
+        { s.repeatTelemetry, "Telemetry" },
+        { s.repeatMessages, "Messages" },
+        { s.repeatOthers, "Others" },
+    };
+    for (const auto &[on, name] : typeFlags)
+        if (on)
+            types.push_back(name);
+    line("Type of Packets Allowed:", joined(types, " "));
+    std::vector<std::string> blocked;
+    for (const std::string &entry : s.blackList)
+        if (!entry.empty())
+            blocked.push_back(entry);
+    line("Blacklist:", joined(blocked, ", "));
+    for (size_t n = 0; n < s.beacons.size(); ++n) {
+        const DeviceSettings::Beacon &b = s.beacons[n];
+        line("Beacon " + std::to_string(n + 1) + ":",
+            std::string(b.enabled ? "on" : "off") + ", every " + b.interval + " min"
+                + (b.text.empty() ? "" : ": " + b.text));
+    }
+    line("Telemetry:", s.telemetry ? "Enable" : "Disable");
+}
+
+// The settings as one JSON object, keyed by the setting keys of the record layout.
+QJsonObject settingsJson(const DeviceSettings &settings)
+{
+    QJsonObject json;
+    for (const RecordField &field : RecordLayout()) {
+        if (field.kind == FieldKind::Constant)
+            continue;
+        const QString key = QString::fromUtf8(field.key.data(), qsizetype(field.key.size()));
+        const std::string value = GetSetting(settings, field);
+        switch (field.kind) {
+        case FieldKind::Flag:
+            json[key] = value == "1";
+            break;
+        case FieldKind::Number:
+        case FieldKind::Index: {
+            bool isInteger = false;
+            const int number = QString::fromStdString(value).toInt(&isInteger);
+            json[key] = isInteger ? QJsonValue(number) : QJsonValue(QString::fromStdString(value));
+            break;
+        }
+        default:
+            json[key] = QString::fromStdString(value);
+        }
+    }
+    return json;
+}
+
+// Applies one key and its value given as text; refuses unknown keys and values the window could
+// not hold, naming the key.
+void applySetting(DeviceSettings &settings, const std::string &key, const std::string &value)
+{
+    const RecordField *field = FindSetting(key);
+    if (!field || field->kind == FieldKind::Constant)
+        throw AppError("unknown setting \"" + key + "\"");
+    SetSetting(settings, *field, value);
+}
+
+// A JSON value as the text a setting takes: true/false as 1/0, numbers in decimal.
+std::string settingText(const QString &key, const QJsonValue &value)
+{
+    if (value.isBool())
+        return value.toBool() ? "1" : "0";
+    if (value.isString())
+        return utf8(value.toString());
+    if (value.isDouble()) {
+        const double number = value.toDouble();
+        if (number == double(qint64(number)))
+            return std::to_string(qint64(number));
+    }
+    throw AppError(utf8(key) + " takes a text, a whole number or true/false");
+}
+
+QCommandLineOption jsonOption()
+{
+    return QCommandLineOption(
+        QStringLiteral("json"), QStringLiteral("Print a JSON object keyed by setting keys."));
+}
+
+int show(const QStringList &arguments, Io &io)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Prints every setting that a configuration file holds."));
+    const QCommandLineOption json = jsonOption();
+    parser.addOption(json);
+    parser.addPositionalArgument(
+        QStringLiteral("file"), QStringLiteral("A .cfg file."), QStringLiteral("FILE.cfg"));
+    const QString usage = QStringLiteral("show");
+    if (auto done = parse(parser, usage, arguments, io))
+        return *done;
+    if (parser.positionalArguments().size() != 1)
+        return badUsage(io, usage, "give one configuration file");
+    return guarded(io, [&] {
+        const DeviceSettings settings = loadSettingsFile(parser.positionalArguments()[0]);
+        if (parser.isSet(json))
+            io.out << QJsonDocument(settingsJson(settings)).toJson().toStdString();
+        else
+            printSettings(settings, io.out);
+        return int(ExitOk);
+    });
+}
+
+int make(const QStringList &arguments, Io &io)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes a configuration file from a JSON object of settings (as 'show --json' prints "
+        "it). Settings left out take the program's start values."));
+    const QCommandLineOption from(
+        QStringLiteral("from"), QStringLiteral("The settings."), QStringLiteral("SETTINGS.json"));
+    parser.addOption(from);
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The .cfg file to write."),
+        QStringLiteral("FILE.cfg"));
+    const QString usage = QStringLiteral("make");
+    if (auto done = parse(parser, usage, arguments, io))
+        return *done;
+    if (parser.positionalArguments().size() != 1)
+        return badUsage(io, usage, "give one configuration file to write");
+    if (!parser.isSet(from))
+        return badUsage(io, usage, "--from SETTINGS.json is needed");
+    return guarded(io, [&] {
+        QFile input(parser.value(from));
+        if (!input.open(QIODevice::ReadOnly))
+            throw FailureError("Unable to open file \"" + utf8(parser.value(from)) + "\"");
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(input.readAll(), &error);
+        if (error.error != QJsonParseError::NoError || !document.isObject())
+            throw AppError(utf8(parser.value(from)) + ": not a JSON object of settings"
+                + (error.error != QJsonParseError::NoError ? " (" + utf8(error.errorString()) + ")"
+                                                           : std::string()));
+        DeviceSettings settings;
+        const QJsonObject object = document.object();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            applySetting(settings, utf8(it.key()), settingText(it.key(), it.value()));
+        saveSettingsFile(parser.positionalArguments()[0], settings);
+        return int(ExitOk);
+    });
+}
+
+int set(const QStringList &arguments, Io &io)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Changes settings in a configuration file, or writes a new one from the start "
+        "values. Keys are those of 'show --json'; flags take 1/0 or true/false."));
+    parser.addPositionalArgument(
+        QStringLiteral("file"), QStringLiteral("The .cfg file."), QStringLiteral("FILE.cfg"));
+    parser.addPositionalArgument(QStringLiteral("settings"),
+        QStringLiteral("Settings to change, e.g. callsign=PY1ABC."),
+        QStringLiteral("key=value..."));
+    const QString usage = QStringLiteral("set");
+    if (auto done = parse(parser, usage, arguments, io))
+        return *done;
+    const QStringList rest = parser.positionalArguments();
+    if (rest.size() < 2)
+        return badUsage(io, usage, "give a configuration file and at least one key=value");
+    return guarded(io, [&] {
+        const QString file = rest[0];
+        DeviceSettings settings
+            = QFileInfo::exists(file) ? loadSettingsFile(file) : DeviceSettings {};
+        for (const QString &assignment : rest.mid(1)) {
+            const qsizetype equals = assignment.indexOf(QLatin1Char('='));
+            if (equals <= 0)
+                throw AppError("\"" + utf8(assignment) + "\" is not key=value");
+            const std::string key = utf8(assignment.left(equals));
+            std::string value = utf8(assignment.mid(equals + 1));
+            const RecordField *field = FindSetting(key);
+            if (field && field->kind == FieldKind::Flag && (value == "true" || value == "false"))
+                value = value == "true" ? "1" : "0";
+            applySetting(settings, key, value);
+        }
+        saveSettingsFile(file, settings);
+        return int(ExitOk);
+    });
+}
+
 struct Subcommand
 {
     const char *name;
@@ -250,6 +521,9 @@ struct Subcommand
 
 const Subcommand subcommands[] = {
     { "ports", "list the system's serial ports", ports },
+    { "show", "print the settings a configuration file holds", show },
+    { "make", "write a configuration file from a JSON object of settings", make },
+    { "set", "change settings in a configuration file", set },
     { "beacon", "print a position, object, status or bulletin beacon text", beacon },
 };
 

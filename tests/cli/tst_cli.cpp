@@ -1,13 +1,19 @@
 // vantrel-cli as a user runs it: arguments in, standard output, standard error and exit status out.
-#include "app/startup.h"
 #include "app/frmprincipal.h"
+#include "app/startup.h"
 #include "beacons/frmbeaconobj.h"
 #include "beacons/frmbulletin.h"
 #include "beacons/frmgerarbeaconposicao.h"
 #include "beacons/frmstatusmsg.h"
 #include "tests/support/scriptedprompts.h"
 
+#include "config/settingsform.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -32,6 +38,21 @@ Run runCli(const QStringList &arguments)
     return run;
 }
 
+QByteArray readAll(const QString &name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &name, const QByteArray &bytes)
+{
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+const QString startValuesFile = QStringLiteral(VANTREL_TEST_DATA "/start-values.cfg");
+
 } // namespace
 
 class TestCli : public QObject
@@ -46,6 +67,15 @@ private slots:
     void helpOnEveryCommand();
     void badCommandLines_data();
     void badCommandLines();
+
+    void showStartValues();
+    void showJsonThenMakeGivesTheSameFile();
+    void setChangesOnlyWhatItNames();
+    void refusedValuesLeaveTheFileUntouched_data();
+    void refusedValuesLeaveTheFileUntouched();
+    void fileFailures_data();
+    void fileFailures();
+    void makeMatchesTheWindowsSave();
 };
 
 void TestCli::beacon_data()
@@ -56,43 +86,39 @@ void TestCli::beacon_data()
     QTest::addColumn<QByteArray>("err");
 
     QTest::newRow("position, initial values")
-            << QStringList { "beacon", "position" } << 0
-            << QByteArray("!2307.40S/05007.40W#digipeater beacon example\n") << QByteArray();
+        << QStringList { "beacon", "position" } << 0
+        << QByteArray("!2307.40S/05007.40W#digipeater beacon example\n") << QByteArray();
     QTest::newRow("position, negative value after option, empty comment")
-            << QStringList { "beacon", "position", "--lat", "-0.5", "--lon=1,976", "--comment", "" }
-            << 0 << QByteArray("!0030.00S/00158.55E#\n") << QByteArray();
+        << QStringList { "beacon", "position", "--lat", "-0.5", "--lon=1,976", "--comment", "" }
+        << 0 << QByteArray("!0030.00S/00158.55E#\n") << QByteArray();
     QTest::newRow("position, text kept as typed")
-            << QStringList { "beacon", "position", "--comment", "  spaced  " } << 0
-            << QByteArray("!2307.40S/05007.40W#  spaced  \n") << QByteArray();
+        << QStringList { "beacon", "position", "--comment", "  spaced  " } << 0
+        << QByteArray("!2307.40S/05007.40W#  spaced  \n") << QByteArray();
     QTest::newRow("position, range before symbol")
-            << QStringList { "beacon", "position", "--lat", "91", "--symbol", "x" } << 1
-            << QByteArray() << QByteArray("Invalid Lat/Long!\n");
-    QTest::newRow("position, symbol")
-            << QStringList { "beacon", "position", "--symbol", "x" } << 1 << QByteArray()
-            << QByteArray("Invalid symbol!\n");
+        << QStringList { "beacon", "position", "--lat", "91", "--symbol", "x" } << 1 << QByteArray()
+        << QByteArray("Invalid Lat/Long!\n");
+    QTest::newRow("position, symbol") << QStringList { "beacon", "position", "--symbol", "x" } << 1
+                                      << QByteArray() << QByteArray("Invalid symbol!\n");
     QTest::newRow("position, conversion error first")
-            << QStringList { "beacon", "position", "--lat", "12.5.1", "--symbol", "x" } << 1
-            << QByteArray() << QByteArray("\"12,5,1\" is an invalid float\n");
-    QTest::newRow("position, not a number")
-            << QStringList { "beacon", "position", "--lon", "nan" } << 1 << QByteArray()
-            << QByteArray("Invalid floating point operation\n");
+        << QStringList { "beacon", "position", "--lat", "12.5.1", "--symbol", "x" } << 1
+        << QByteArray() << QByteArray("\"12,5,1\" is an invalid float\n");
+    QTest::newRow("position, not a number") << QStringList { "beacon", "position", "--lon",
+        "nan" } << 1 << QByteArray() << QByteArray("Invalid floating point operation\n");
     QTest::newRow("object, name padded and upper-cased")
-            << QStringList { "beacon", "object", "--name", "obj", "--comment", "" } << 0
-            << QByteArray(";OBJ      *111111z2307.40S/05007.40WE\n") << QByteArray();
-    QTest::newRow("object, name before range")
-            << QStringList { "beacon", "object", "--name", "ab", "--lat", "95" } << 1
-            << QByteArray() << QByteArray("Invalid Object Name!\n");
+        << QStringList { "beacon", "object", "--name", "obj", "--comment", "" } << 0
+        << QByteArray(";OBJ      *111111z2307.40S/05007.40WE\n") << QByteArray();
+    QTest::newRow("object, name before range") << QStringList { "beacon", "object", "--name", "ab",
+        "--lat", "95" } << 1 << QByteArray() << QByteArray("Invalid Object Name!\n");
     QTest::newRow("status, initial text")
-            << QStringList { "beacon", "status" } << 0
-            << QByteArray(">digipeater beacon example\n") << QByteArray();
+        << QStringList { "beacon", "status" } << 0 << QByteArray(">digipeater beacon example\n")
+        << QByteArray();
     QTest::newRow("status, empty text")
-            << QStringList { "beacon", "status", "" } << 0 << QByteArray(">\n") << QByteArray();
+        << QStringList { "beacon", "status", "" } << 0 << QByteArray(">\n") << QByteArray();
     QTest::newRow("bulletin, defaults")
-            << QStringList { "beacon", "bulletin" } << 0 << QByteArray(":BLN0     :\n")
-            << QByteArray();
+        << QStringList { "beacon", "bulletin" } << 0 << QByteArray(":BLN0     :\n") << QByteArray();
     QTest::newRow("bulletin, id and message with blanks")
-            << QStringList { "beacon", "bulletin", "--id", "bln7", " net at 20:00 " } << 0
-            << QByteArray(":BLN7     : net at 20:00 \n") << QByteArray();
+        << QStringList { "beacon", "bulletin", "--id", "bln7", " net at 20:00 " } << 0
+        << QByteArray(":BLN7     : net at 20:00 \n") << QByteArray();
 }
 
 void TestCli::beacon()
@@ -125,6 +151,10 @@ void TestCli::defaultsMatchTheWindows()
         { "status", frmstatusmsg->beaconStr->text() },
         { "bulletin", frmBulletin->Edit1->text() },
     };
+    // The path names printed by show are the window's list entries.
+    QCOMPARE(frmPrincipal->cmbWideBeacon1->count(), int(PathChoices.size()));
+    for (int i = 0; i < frmPrincipal->cmbWideBeacon1->count(); ++i)
+        QCOMPARE(frmPrincipal->cmbWideBeacon1->itemText(i).toStdString(), PathChoices[size_t(i)]);
     for (const auto &[kind, shown] : pairs) {
         const Run run = runCli({ "beacon", kind });
         QCOMPARE(run.exitCode, 0);
@@ -136,8 +166,10 @@ void TestCli::helpOnEveryCommand_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("usage");
-    QTest::newRow("program") << QStringList { "--help" } << QByteArray("Usage: vantrel-cli COMMAND");
-    QTest::newRow("ports") << QStringList { "ports", "--help" } << QByteArray("Usage: vantrel-cli ports");
+    QTest::newRow("program") << QStringList { "--help" }
+                             << QByteArray("Usage: vantrel-cli COMMAND");
+    QTest::newRow("ports") << QStringList { "ports", "--help" }
+                           << QByteArray("Usage: vantrel-cli ports");
     QTest::newRow("beacon") << QStringList { "beacon", "--help" }
                             << QByteArray("Usage: vantrel-cli beacon KIND");
     for (const char *kind : { "position", "object", "status", "bulletin" })
@@ -160,17 +192,18 @@ void TestCli::badCommandLines_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("errContains");
     QTest::newRow("no command") << QStringList {} << QByteArray("a command is needed");
-    QTest::newRow("unknown command") << QStringList { "frob" } << QByteArray("unknown command 'frob'");
+    QTest::newRow("unknown command")
+        << QStringList { "frob" } << QByteArray("unknown command 'frob'");
     QTest::newRow("unknown option") << QStringList { "beacon", "position", "--latitude", "1" }
                                     << QByteArray("Unknown option 'latitude'");
     QTest::newRow("missing value") << QStringList { "beacon", "position", "--lat" }
                                    << QByteArray("Missing value after '--lat'");
-    QTest::newRow("unknown beacon kind") << QStringList { "beacon", "weather" }
-                                         << QByteArray("unknown beacon kind 'weather'");
-    QTest::newRow("bulletin id outside the list") << QStringList { "beacon", "bulletin", "--id", "BLN10" }
-                                                  << QByteArray("BLN0 to BLN9");
-    QTest::newRow("stray argument") << QStringList { "beacon", "object", "extra" }
-                                    << QByteArray("unexpected argument 'extra'");
+    QTest::newRow("unknown beacon kind")
+        << QStringList { "beacon", "weather" } << QByteArray("unknown beacon kind 'weather'");
+    QTest::newRow("bulletin id outside the list")
+        << QStringList { "beacon", "bulletin", "--id", "BLN10" } << QByteArray("BLN0 to BLN9");
+    QTest::newRow("stray argument")
+        << QStringList { "beacon", "object", "extra" } << QByteArray("unexpected argument 'extra'");
 }
 
 void TestCli::badCommandLines()
@@ -181,6 +214,170 @@ void TestCli::badCommandLines()
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.out.isEmpty());
     QVERIFY2(run.err.contains(errContains), run.err.constData());
+}
+
+void TestCli::showStartValues()
+{
+    const Run run = runCli({ "show", startValuesFile });
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.isEmpty());
+    const QList<QByteArray> lines = run.out.split('\n');
+    const QByteArray expected[] = {
+        "Callsign:                 PY0XYZ",
+        "SSID:                     15",
+        "Preamb:                   350",
+        "Beacons Wide:             WIDE1-1,WIDE2-1",
+        "SSIDs Allowed:            -0 -1 -2 -3 -4 -5 -6 -7 -8 -9 -10 -11 -12 -13 -14 -15",
+        "Type of Packets Allowed:  Positions Objects Itens Telemetry Messages Others",
+        "Blacklist:                (none)",
+        "Beacon 1:                 on, every 15 min: !2300.93S/05100.19W#PHG7190Digipeater Comment",
+        "Beacon 2:                 off, every 15 min",
+        "Beacon 3:                 off, every 15 min",
+        "Beacon 4:                 off, every 15 min",
+        "Telemetry:                Enable",
+    };
+    for (size_t i = 0; i < std::size(expected); ++i)
+        QCOMPARE(lines.value(qsizetype(i)), expected[i]);
+}
+
+void TestCli::showJsonThenMakeGivesTheSameFile()
+{
+    QTemporaryDir dir;
+    const Run shown = runCli({ "show", startValuesFile, "--json" });
+    QCOMPARE(shown.exitCode, 0);
+    const QJsonObject json = QJsonDocument::fromJson(shown.out).object();
+    QCOMPARE(json.value("callsign").toString(), QStringLiteral("PY0XYZ"));
+    QCOMPARE(json.value("ssid").toInt(), 15);
+    QCOMPARE(json.value("path").toInt(), 1);
+    QCOMPARE(json.value("repeat.ssid15").toBool(), true);
+    QCOMPARE(json.value("beacon2.enabled").toBool(), false);
+    QCOMPARE(json.value("telemetry").toBool(), true);
+    QCOMPARE(json.size(), 44); // every setting of the record, nothing else
+
+    writeAll(dir.filePath("settings.json"), shown.out);
+    const Run made
+        = runCli({ "make", dir.filePath("made.cfg"), "--from", dir.filePath("settings.json") });
+    QCOMPARE(made.exitCode, 0);
+    QCOMPARE(readAll(dir.filePath("made.cfg")), readAll(startValuesFile));
+}
+
+void TestCli::setChangesOnlyWhatItNames()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("station.cfg");
+    QCOMPARE(runCli({ "set", file, "callsign=py1abc", "ssid=3", "repeat.ssid7=false",
+                        "beacon2.enabled=1", "beacon2.text= Club net ", "blacklist2=nocall" })
+                 .exitCode,
+        0);
+    QCOMPARE(readAll(file).size(), 540);
+    QCOMPARE(runCli({ "set", file, "preamble=2500", "path=3" }).exitCode, 0);
+    const QJsonObject json
+        = QJsonDocument::fromJson(runCli({ "show", file, "--json" }).out).object();
+    QCOMPARE(json.value("callsign").toString(), QStringLiteral("PY1ABC"));
+    QCOMPARE(json.value("ssid").toInt(), 3);
+    QCOMPARE(json.value("preamble").toInt(), 2500);
+    QCOMPARE(json.value("path").toInt(), 3);
+    QCOMPARE(json.value("repeat.ssid7").toBool(), false);
+    QCOMPARE(json.value("repeat.ssid6").toBool(), true);
+    QCOMPARE(json.value("beacon2.enabled").toBool(), true);
+    QCOMPARE(json.value("beacon2.text").toString(), QStringLiteral("Club net")); // trimmed, as read
+    QCOMPARE(json.value("blacklist2").toString(), QStringLiteral("NOCALL"));
+    QCOMPARE(json.value("beacon1.interval").toInt(), 15);
+}
+
+void TestCli::refusedValuesLeaveTheFileUntouched_data()
+{
+    QTest::addColumn<QString>("assignment");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("ssid above range") << "ssid=16" << QByteArray("ssid");
+    QTest::newRow("preamble not a number") << "preamble=1,500" << QByteArray("preamble");
+    QTest::newRow("interval below range") << "beacon3.interval=9" << QByteArray("beacon3.interval");
+    QTest::newRow("path above range") << "path=4" << QByteArray("path");
+    QTest::newRow("callsign too long") << "callsign=PY0XYZA" << QByteArray("callsign");
+    QTest::newRow("beacon text over 80 bytes") << "beacon1.text=" + QString(79, QLatin1Char('x'))
+            + QChar(0xe9) << QByteArray("beacon1.text");
+    QTest::newRow("flag other than 0 or 1") << "telemetry=2" << QByteArray("telemetry");
+    QTest::newRow("unknown key") << "callsign2=X" << QByteArray("callsign2");
+    QTest::newRow("no equals sign") << "callsign" << QByteArray("key=value");
+}
+
+void TestCli::refusedValuesLeaveTheFileUntouched()
+{
+    QFETCH(QString, assignment);
+    QFETCH(QByteArray, message);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("station.cfg");
+    QVERIFY(QFile::copy(startValuesFile, file));
+    // A good assignment before the bad one is not written either.
+    const Run run = runCli({ "set", file, "callsign=PY1ABC", assignment });
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(message), run.err.constData());
+    QCOMPARE(readAll(file), readAll(startValuesFile));
+}
+
+void TestCli::fileFailures_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: no file at all
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("missing file") << QByteArray() << QByteArray("No such file");
+    QTest::newRow("empty file") << QByteArray("\r\n") << QByteArray("Invalid stream operation");
+    QTest::newRow("six letters") << QByteArray("QUJDREVG")
+                                 << QByteArray("\"\" is an invalid integer");
+}
+
+void TestCli::fileFailures()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, message);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("broken.cfg");
+    if (!content.isEmpty())
+        writeAll(file, content);
+    // set starts a missing file from the start values; a file it cannot read it leaves alone.
+    QList<QStringList> commands { { "show", file } };
+    if (!content.isEmpty())
+        commands.append({ "set", file, "ssid=1" });
+    for (const QStringList &arguments : commands) {
+        const Run run = runCli(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(message), run.err.constData());
+    }
+    if (!content.isEmpty())
+        QCOMPARE(readAll(file), content);
+
+    // Settings that are not JSON are bad input, not a file failure.
+    writeAll(dir.filePath("bad.json"), "{ \"ssid\": ");
+    const Run run = runCli({ "make", dir.filePath("out.cfg"), "--from", dir.filePath("bad.json") });
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(!QFile::exists(dir.filePath("out.cfg")));
+}
+
+void TestCli::makeMatchesTheWindowsSave()
+{
+    ScopedScriptedPrompts prompts;
+    QTemporaryDir dir;
+    TfrmPrincipal::portListing = [] { return QString(); };
+    TfrmPrincipal window;
+    DeviceSettings settings;
+    settings.callsign = "PU2XYZ";
+    settings.ssid = "7";
+    settings.preamble = "1,200";
+    settings.repeatObjects = false;
+    settings.blackList[4] = "BAD1";
+    settings.beacons[3] = { true, ">status text", "60" };
+    WriteSettings(settings);
+    prompts->nextFileNames.push_back(dir.filePath("window"));
+    window.btSaveClick();
+    QCOMPARE(prompts->messages, QStringList { "Settings saved successfully!" });
+
+    const QByteArray json = R"({ "callsign": "PU2XYZ", "ssid": 7, "preamble": 1200,
+        "repeat.objects": false, "blacklist5": "BAD1", "beacon4.enabled": true,
+        "beacon4.text": ">status text", "beacon4.interval": 60 })";
+    writeAll(dir.filePath("settings.json"), json);
+    QCOMPARE(runCli({ "make", dir.filePath("cli.cfg"), "--from", dir.filePath("settings.json") })
+                 .exitCode,
+        0);
+    QCOMPARE(readAll(dir.filePath("cli.cfg")), readAll(dir.filePath("window.cfg")));
 }
 
 QTEST_MAIN(TestCli)
