@@ -6,6 +6,7 @@
 #include "app/fixedtexts.h"
 #include "app/textfuncs.h"
 #include "app/windowsupport.h"
+#include "config/settingsform.h"
 #include "seriallink/serialcomponent.h"
 #include "tools/frmtools.h"
 
@@ -26,11 +27,12 @@ QString fromBytes(const std::string &bytes)
 } // namespace
 
 TfrmPrincipal::TfrmPrincipal(const QStringList &extraPorts)
-    : serial(nullptr), m_extraPorts(extraPorts)
+    : serial(nullptr), exchange(nullptr), m_extraPorts(extraPorts)
 {
     frmPrincipal = this;
     setupUi(this);
     serial = new SerialComponent(this);
+    setupExchange();
     SaveDialog1 = { FileDialog::Mode::Save, QStringLiteral("Save config in file"),
                     QStringLiteral("*.cfg"), QStringLiteral("Vantrel.cfg") };
     OpenDialog1 = { FileDialog::Mode::Open, QStringLiteral("Open config in file"),
@@ -82,6 +84,7 @@ TfrmPrincipal::TfrmPrincipal(const QStringList &extraPorts)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    LimitSettingEdits();
     FormCreate();
     fitToVisibleControls();
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+class DeviceExchange;
 class SerialComponent;
 
 class TfrmPrincipal : public QWidget, public Ui::TfrmPrincipal
@@ -26,6 +27,7 @@ public:
     static std::function<QString()> portListing;
 
     SerialComponent *serial;
+    DeviceExchange *exchange; // runs the read and the upload over serial, with Memo1
     ReceiveBuffer Memo1; // the receive buffer
     FileDialog SaveDialog1;
     FileDialog OpenDialog1;
@@ -44,6 +46,7 @@ protected:
 
 private:
     void fitToVisibleControls();
+    void setupExchange(); // beside the read and upload handlers
 
     QStringList m_extraPorts;
 };

@@ -7,9 +7,11 @@
 #include "beacons/beacontexts.h"
 #include "config/configfiletext.h"
 #include "config/configrecord.h"
+#include "seriallink/deviceexchange.h"
 #include "seriallink/serialcomponent.h"
 
 #include <QCommandLineParser>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -29,6 +31,7 @@ struct Io
 {
     std::ostream &out;
     std::ostream &err;
+    bool errIsTerminal; // a progress bar may be drawn on err
 };
 
 // The generator windows' initial values, which omitted options take.
@@ -512,6 +515,163 @@ int set(const QStringList &arguments, Io &io)
     });
 }
 
+// ---- The device ---------------------------------------------------------------------------------
+
+// Drives one exchange of the engine the window uses, without a window: collects what it reports
+// and waits for its end.
+class HeadlessExchange : public ExchangeObserver
+{
+public:
+    explicit HeadlessExchange(std::ostream *progress)
+        : m_progress(progress)
+    {
+        QObject::connect(&m_serial, &SerialComponent::rxData, &m_engine,
+            [this] { m_engine.takeReceivedData(); });
+    }
+
+    // Runs a read. Returns the settings the device sent; throws AppError (bad input) or
+    // FailureError with the message the window would show.
+    DeviceSettings read(const QString &port)
+    {
+        run([&] { m_engine.startRead(port); });
+        if (!m_applied)
+            throw FailureError(m_outcome);
+        return m_settings;
+    }
+
+    void upload(const QString &port, const DeviceSettings &settings)
+    {
+        // The window checks the callsign as its edit shows it.
+        run([&] { m_engine.startUpload(port, settings.callsign, BuildRecord(settings)); });
+        if (m_outcome == ExchangeTexts::callsignInvalid)
+            throw AppError(m_outcome);
+        if (m_outcome != ExchangeTexts::uploadSucceeded)
+            throw FailureError(m_outcome);
+    }
+
+private:
+    void run(const std::function<void()> &start)
+    {
+        try {
+            start();
+        } catch (const AppError &e) {
+            throw FailureError(e.what()); // the port could not be opened
+        }
+        if (m_engine.isRunning())
+            m_loop.exec();
+        if (!m_error.empty())
+            throw FailureError(m_error);
+    }
+
+    void exchangeStarted(int progressMaximum) override { m_maximum = progressMaximum; }
+
+    void progressChanged(int position) override
+    {
+        // Only an upload's progress is worth a bar; a read's jumps from 0 to full.
+        if (!m_progress || m_maximum <= DeviceExchange::readProgressMaximum)
+            return;
+        const int width = 40;
+        const int filled = m_maximum > 0 ? position * width / m_maximum : 0;
+        *m_progress << "\r[" << std::string(size_t(filled), '#')
+                    << std::string(size_t(width - filled), ' ') << "] " << position << "/"
+                    << m_maximum << " characters" << std::flush;
+        m_barShown = true;
+    }
+
+    void showMessage(const std::string &text) override { m_outcome = text; }
+
+    void applyRecord(const std::string &record) override
+    {
+        m_settings = ParseRecord(record, DeviceSettings {});
+        m_applied = true;
+    }
+
+    void reportError(const std::string &message) override { m_error = message; }
+
+    void exchangeEnded() override
+    {
+        if (m_barShown)
+            *m_progress << "\n" << std::flush;
+        m_loop.quit();
+    }
+
+    std::ostream *m_progress;
+    SerialComponent m_serial;
+    ReceiveBuffer m_buffer;
+    DeviceExchange m_engine { m_serial, m_buffer, *this };
+    QEventLoop m_loop;
+    int m_maximum = 0;
+    bool m_barShown = false;
+    bool m_applied = false;
+    DeviceSettings m_settings;
+    std::string m_outcome;
+    std::string m_error;
+};
+
+QCommandLineOption portOption()
+{
+    return QCommandLineOption(QStringLiteral("port"),
+        QStringLiteral("The serial device, e.g. /dev/ttyUSB0."), QStringLiteral("PATH"));
+}
+
+int read(const QStringList &arguments, Io &io)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Reads the settings from the device: opens the port, collects what the device sends "
+        "for three seconds, and prints the settings or saves them to a file."));
+    const QCommandLineOption port = portOption();
+    const QCommandLineOption output(QStringList { "o", "output" },
+        QStringLiteral("Save the settings to this .cfg file."), QStringLiteral("FILE.cfg"));
+    const QCommandLineOption json = jsonOption();
+    parser.addOptions({ port, output, json });
+    const QString usage = QStringLiteral("read");
+    if (auto done = parse(parser, usage, arguments, io))
+        return *done;
+    if (!parser.isSet(port))
+        return badUsage(io, usage, "--port PATH is needed");
+    if (!parser.positionalArguments().isEmpty())
+        return badUsage(
+            io, usage, "unexpected argument '" + utf8(parser.positionalArguments()[0]) + "'");
+    return guarded(io, [&] {
+        HeadlessExchange exchange(nullptr);
+        const DeviceSettings settings = exchange.read(parser.value(port));
+        if (parser.isSet(output))
+            saveSettingsFile(parser.value(output), settings);
+        else if (parser.isSet(json))
+            io.out << QJsonDocument(settingsJson(settings)).toJson().toStdString();
+        else
+            printSettings(settings, io.out);
+        return int(ExitOk);
+    });
+}
+
+int upload(const QStringList &arguments, Io &io)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Uploads the settings of a configuration file to the device: handshake, then the "
+        "record one character every 5 ms."));
+    const QCommandLineOption port = portOption();
+    parser.addOption(port);
+    parser.addPositionalArgument(
+        QStringLiteral("file"), QStringLiteral("The .cfg file."), QStringLiteral("FILE.cfg"));
+    const QString usage = QStringLiteral("upload");
+    if (auto done = parse(parser, usage, arguments, io))
+        return *done;
+    if (!parser.isSet(port))
+        return badUsage(io, usage, "--port PATH is needed");
+    if (parser.positionalArguments().size() != 1)
+        return badUsage(io, usage, "give one configuration file");
+    return guarded(io, [&] {
+        const DeviceSettings settings = loadSettingsFile(parser.positionalArguments()[0]);
+        HeadlessExchange exchange(io.errIsTerminal ? &io.err : nullptr);
+        exchange.upload(parser.value(port), settings);
+        io.err << ExchangeTexts::uploadSucceeded << "\n";
+        return int(ExitOk);
+    });
+}
+
 struct Subcommand
 {
     const char *name;
@@ -524,6 +684,8 @@ const Subcommand subcommands[] = {
     { "show", "print the settings a configuration file holds", show },
     { "make", "write a configuration file from a JSON object of settings", make },
     { "set", "change settings in a configuration file", set },
+    { "read", "read the settings from the device", read },
+    { "upload", "upload a configuration file's settings to the device", upload },
     { "beacon", "print a position, object, status or bulletin beacon text", beacon },
 };
 
@@ -542,9 +704,9 @@ void programHelp(std::ostream &out)
 
 } // namespace
 
-int RunCli(const QStringList &arguments, std::ostream &out, std::ostream &err)
+int RunCli(const QStringList &arguments, std::ostream &out, std::ostream &err, bool errIsTerminal)
 {
-    Io io { out, err };
+    Io io { out, err, errIsTerminal };
     const QString command = arguments.size() > 1 ? arguments[1] : QString();
     if (command == QLatin1String("--help") || command == QLatin1String("-h")
         || command == QLatin1String("help")) {

@@ -10,6 +10,8 @@ enum CliExit {
     ExitFailure = 2, // the device or a file failed
 };
 
-// Runs one command line (arguments[0] is the program name). Results go to out, errors and
-// progress to err. Needs a QCoreApplication for the device commands.
-int RunCli(const QStringList &arguments, std::ostream &out, std::ostream &err);
+// Runs one command line (arguments[0] is the program name). Results go to out, errors to err;
+// when err is a terminal an upload draws its progress there. Needs a QCoreApplication for the
+// device commands.
+int RunCli(
+    const QStringList &arguments, std::ostream &out, std::ostream &err, bool errIsTerminal = false);

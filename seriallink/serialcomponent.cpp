@@ -6,7 +6,8 @@
 #include <QSerialPortInfo>
 #include <QStringList>
 
-SerialComponent::SerialComponent(QObject *parent) : QObject(parent)
+SerialComponent::SerialComponent(QObject *parent)
+    : QObject(parent)
 {
     connect(&m_port, &QSerialPort::readyRead, this, [this] {
         // A notification still queued when the port closed has nothing to read: drop it.
@@ -16,7 +17,10 @@ SerialComponent::SerialComponent(QObject *parent) : QObject(parent)
     connect(&m_port, &QSerialPort::errorOccurred, this, &SerialComponent::onError);
 }
 
-SerialComponent::~SerialComponent() { close(); }
+SerialComponent::~SerialComponent()
+{
+    close();
+}
 
 QString SerialComponent::listPorts()
 {
@@ -28,7 +32,8 @@ QString SerialComponent::listPorts()
 
 QString SerialComponent::devicePath() const
 {
-    if (m_device.startsWith(QLatin1Char('/')))
+    // An empty name (no port on the system) stays empty rather than naming the /dev folder.
+    if (m_device.isEmpty() || m_device.startsWith(QLatin1Char('/')))
         return m_device;
     return QStringLiteral("/dev/") + m_device;
 }
@@ -45,6 +50,7 @@ void SerialComponent::open()
     m_port.setStopBits(QSerialPort::OneStop);
     m_port.setFlowControl(QSerialPort::NoFlowControl);
     m_opening = true;
+    m_lost = false;
     const bool opened = m_port.open(QIODevice::ReadWrite);
     if (!opened) {
         m_opening = false;
@@ -74,11 +80,19 @@ bool SerialComponent::write(std::string_view text)
         emit failed(QStringLiteral("write on a closed port"));
         return false;
     }
+    m_failedSinceWrite = false;
     const qint64 written = m_port.write(text.data(), qint64(text.size()));
-    // Hand the bytes to the system now rather than at the next event loop turn.
-    m_port.flush();
-    if (written != qint64(text.size())) {
-        emit failed(m_port.errorString());
+    if (written == qint64(text.size())) {
+        // Hand the bytes to the system now rather than at the next event loop turn; a full
+        // output queue gets a moment to drain.
+        m_port.flush();
+        while (!m_failedSinceWrite && m_port.isOpen() && m_port.bytesToWrite() > 0
+            && m_port.waitForBytesWritten(1000)) { }
+    }
+    if (m_failedSinceWrite)
+        return false; // failed() has been raised already
+    if (written != qint64(text.size()) || !m_port.isOpen() || m_port.bytesToWrite() > 0) {
+        emit failed(QStringLiteral("the port did not take the data"));
         return false;
     }
     return true;
@@ -88,12 +102,14 @@ void SerialComponent::close()
 {
     if (!m_port.isOpen())
         return;
-    while (m_port.bytesToWrite() > 0 && m_port.waitForBytesWritten(1000)) { }
+    // A lost device takes nothing more; waiting for it would only stall.
+    while (!m_lost && m_port.bytesToWrite() > 0 && m_port.waitForBytesWritten(1000)) { }
     m_port.clear(QSerialPort::Input);
     m_port.setDataTerminalReady(false);
     m_port.setRequestToSend(false);
     m_port.close();
     m_port.clearError();
+    m_lost = false;
 }
 
 void SerialComponent::onError(QSerialPort::SerialPortError error)
@@ -105,7 +121,27 @@ void SerialComponent::onError(QSerialPort::SerialPortError error)
         m_port.clearError();
         return;
     }
-    if (m_port.isOpen())
-        emit failed(m_port.errorString());
+    const QString reason = m_port.errorString();
     m_port.clearError();
+    if (!m_port.isOpen())
+        return;
+    m_failedSinceWrite = true;
+    if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError) {
+        emit failed(reason);
+        return;
+    }
+    // The device has gone (unplugged, or the far side of a pseudo-terminal closed): reading
+    // fails for good. The port would raise this again on every turn of the event loop, so
+    // report it once and close the port, once the port has finished raising the error.
+    if (m_lost)
+        return;
+    m_lost = true;
+    emit failed(reason);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_lost)
+                close();
+        },
+        Qt::QueuedConnection);
 }

@@ -42,7 +42,8 @@ public:
 signals:
     // Received bytes are waiting. Never raised for a closed port.
     void rxData();
-    // The open port failed: the device went away, or a write was refused.
+    // The open port failed: a write was refused, or the device went away. A device that went
+    // away is reported once, and the port then closes itself.
     void failed(const QString &reason);
 
 private:
@@ -51,4 +52,6 @@ private:
     QSerialPort m_port;
     QString m_device = QStringLiteral("COM1");
     bool m_opening = false;
+    bool m_failedSinceWrite = false;
+    bool m_lost = false; // the device went away; the port closes itself
 };

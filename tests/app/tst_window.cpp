@@ -26,6 +26,7 @@ private slots:
     void portList_data();
     void portList();
     void extraPortsComeFirst();
+    void noPortMeansReadAndUploadFailToOpen();
 
     void spinnerClicks_data();
     void spinnerClicks();
@@ -153,6 +154,21 @@ void TestWindow::extraPortsComeFirst()
     QCOMPARE(window.edtSerial->count(), 3);
     QCOMPARE(window.edtSerial->currentText(), QStringLiteral("/dev/pts/7"));
     QCOMPARE(window.edtSerial->itemText(2), QStringLiteral("/dev/ttyS0"));
+}
+
+void TestWindow::noPortMeansReadAndUploadFailToOpen()
+{
+    ScopedScriptedPrompts prompts;
+    TfrmPrincipal::portListing = [] { return QString(); };
+    TfrmPrincipal window;
+    window.show();
+    QTest::mouseClick(window.btReadSerial, Qt::LeftButton);
+    QTest::mouseClick(window.btUploadSerial, Qt::LeftButton);
+    QCOMPARE(prompts->errors.size(), 2);
+    for (const auto &error : prompts->errors)
+        QVERIFY(error.text.startsWith(QStringLiteral("Could not open device .\n\n")));
+    QVERIFY(window.btReadSerial->isEnabled() && window.btUploadSerial->isEnabled());
+    QVERIFY(window.ProgressBar1->isHidden());
 }
 
 void TestWindow::spinnerClicks_data()

@@ -7,7 +7,9 @@
 #include "beacons/frmstatusmsg.h"
 #include "tests/support/scriptedprompts.h"
 
+#include "config/configfiletext.h"
 #include "config/settingsform.h"
+#include "seriallink/virtualdevice.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -15,6 +17,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+Q_DECLARE_METATYPE(std::string)
 
 namespace {
 
@@ -76,6 +80,12 @@ private slots:
     void fileFailures_data();
     void fileFailures();
     void makeMatchesTheWindowsSave();
+
+    void readFromTheDevice();
+    void readFailures_data();
+    void readFailures();
+    void uploadToTheDevice();
+    void uploadRefusals();
 };
 
 void TestCli::beacon_data()
@@ -378,6 +388,98 @@ void TestCli::makeMatchesTheWindowsSave()
                  .exitCode,
         0);
     QCOMPARE(readAll(dir.filePath("cli.cfg")), readAll(dir.filePath("window.cfg")));
+}
+
+void TestCli::readFromTheDevice()
+{
+    QTemporaryDir dir;
+    DeviceSettings held;
+    held.callsign = "PY2DEV";
+    held.beacons[2] = { true, "device beacon", "42" };
+    VirtualDevice device(BuildRecord(held));
+    const QString port = QString::fromStdString(device.portPath());
+
+    const Run printed = runCli({ "read", "--port", port, "--json" });
+    QCOMPARE(printed.exitCode, 0);
+    const QJsonObject json = QJsonDocument::fromJson(printed.out).object();
+    QCOMPARE(json.value("callsign").toString(), QStringLiteral("PY2DEV"));
+    QCOMPARE(json.value("beacon3.text").toString(), QStringLiteral("device beacon"));
+    QCOMPARE(json.value("beacon3.interval").toInt(), 42);
+
+    // Saved, the file is the one the window would save for these settings.
+    QCOMPARE(runCli({ "read", "--port", port, "-o", dir.filePath("read.cfg") }).exitCode, 0);
+    QCOMPARE(readAll(dir.filePath("read.cfg")).toStdString(), ConfigFileText(BuildRecord(held)));
+    QVERIFY(!device.isOpenByProgram());
+    QCOMPARE(device.receivedText(), std::string()); // a read sends nothing
+}
+
+void TestCli::readFailures_data()
+{
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<std::string>("beforeRecord");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("silent device")
+        << true << std::string() << QByteArray("Serial communications failed!\n");
+    QTest::newRow("leading line break")
+        << false << std::string("\r\n") << QByteArray("\"\" is an invalid integer\n");
+}
+
+void TestCli::readFailures()
+{
+    QFETCH(bool, silent);
+    QFETCH(std::string, beforeRecord);
+    QFETCH(QByteArray, message);
+    QTemporaryDir dir;
+    VirtualDevice::Behaviour behaviour;
+    behaviour.silent = silent;
+    behaviour.beforeRecord = beforeRecord;
+    VirtualDevice device(BuildRecord(DeviceSettings {}), behaviour);
+    const Run run = runCli({ "read", "--port", QString::fromStdString(device.portPath()), "-o",
+        dir.filePath("never.cfg") });
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err, message);
+    QVERIFY(!QFile::exists(dir.filePath("never.cfg")));
+}
+
+void TestCli::uploadToTheDevice()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("station.cfg");
+    QCOMPARE(runCli({ "set", file, "callsign=PY3UPL", "beacon4.enabled=1", "beacon4.text=>hello" })
+                 .exitCode,
+        0);
+    VirtualDevice device(BuildRecord(DeviceSettings {}));
+    const Run run = runCli({ "upload", "--port", QString::fromStdString(device.portPath()), file });
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray("Configuration uploaded!\n")); // no bar when not on a terminal
+
+    // On the wire: the request, then the record's first character twice and the rest but the
+    // last.
+    DeviceSettings sent;
+    sent.callsign = "PY3UPL";
+    sent.beacons[3] = { true, ">hello", "15" };
+    const std::string record = BuildRecord(sent);
+    QCOMPARE(
+        device.receivedText(), "^" + record.substr(0, 1) + record.substr(0, record.size() - 1));
+    QCOMPARE(device.record(), record);
+}
+
+void TestCli::uploadRefusals()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("short.cfg");
+    QCOMPARE(runCli({ "set", file, "callsign=AB1" }).exitCode, 0);
+    VirtualDevice device(BuildRecord(DeviceSettings {}));
+    const QString port = QString::fromStdString(device.portPath());
+    const Run invalid = runCli({ "upload", "--port", port, file });
+    QCOMPARE(invalid.exitCode, 1);
+    QCOMPARE(invalid.err, QByteArray("Callsign invalid!\n"));
+    QCOMPARE(device.openCount(), 0);
+
+    const Run noPort = runCli({ "upload", "--port", dir.filePath("no-such-port"),
+        VANTREL_TEST_DATA "/start-values.cfg" });
+    QCOMPARE(noPort.exitCode, 2);
+    QCOMPARE(noPort.err, "Could not open device " + dir.filePath("no-such-port").toUtf8() + "\n");
 }
 
 QTEST_MAIN(TestCli)

@@ -1,0 +1,187 @@
+// Timeline benchmark of the device exchanges: runs uploads and reads through the exchange engine
+// and the real serial port against the virtual device, and prints every phase's measured time
+// next to the ideal timeline (request at 2000 ms, reply checks at 2000/3000/4000 ms, 50 ms
+// before the first character of the run's first upload and 5 ms after that, 403 further
+// characters 5 ms apart, a 500 ms pause), with the ratio of measured to ideal for each upload.
+//
+//   vantrel-bench-exchange [uploads] [reads]      (defaults: 3 uploads, 2 reads)
+#include "config/configrecord.h"
+#include "seriallink/deviceexchange.h"
+#include "seriallink/serialcomponent.h"
+#include "seriallink/virtualdevice.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = VirtualDevice::Clock;
+
+double msBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// Notes when each report arrives; answers nothing and applies nothing.
+class TimingObserver : public ExchangeObserver
+{
+public:
+    std::optional<Clock::time_point> messageAt;
+    std::optional<Clock::time_point> endedAt;
+    std::string message;
+    bool applied = false;
+
+    void reset() { *this = TimingObserver(); }
+
+    void exchangeStarted(int) override { }
+    void progressChanged(int) override { }
+    void showMessage(const std::string &text) override
+    {
+        messageAt = Clock::now();
+        message = text;
+    }
+    void applyRecord(const std::string &) override { applied = true; }
+    void reportError(const std::string &text) override { message = "error: " + text; }
+    void exchangeEnded() override { endedAt = Clock::now(); }
+};
+
+struct Row
+{
+    std::string phase;
+    double ideal;
+    double measured;
+};
+
+void printRows(const std::vector<Row> &rows)
+{
+    std::printf("  %-36s %10s %12s %10s\n", "phase", "ideal ms", "measured ms", "late ms");
+    for (const Row &r : rows)
+        std::printf("  %-36s %10.1f %12.1f %+10.1f\n", r.phase.c_str(), r.ideal, r.measured,
+            r.measured - r.ideal);
+}
+
+bool waitUntilIdle(const DeviceExchange &exchange, int timeoutMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (exchange.isRunning() && waited.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return !exchange.isRunning();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int uploads = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const int reads = argc > 2 ? std::max(0, std::atoi(argv[2])) : 2;
+
+    VirtualDevice device(BuildRecord(DeviceSettings {}));
+    SerialComponent serial;
+    ReceiveBuffer buffer;
+    TimingObserver observer;
+    DeviceExchange exchange(serial, buffer, observer);
+    QObject::connect(
+        &serial, &SerialComponent::rxData, &exchange, &DeviceExchange::takeReceivedData);
+    // Connected after the engine's own handler, so each note is taken as the tick finishes.
+    std::vector<Clock::time_point> handshakeTicks;
+    QObject::connect(&exchange.Timer1, &QTimer::timeout,
+        [&handshakeTicks] { handshakeTicks.push_back(Clock::now()); });
+
+    const QString port = QString::fromStdString(device.portPath());
+    std::printf("virtual device on %s\n", device.portPath().c_str());
+    // Timer wake-ups come late on a loaded machine; the load puts the figures in context.
+    if (std::FILE *load = std::fopen("/proc/loadavg", "r")) {
+        char line[128] = {};
+        if (std::fgets(line, sizeof line, load))
+            std::printf("load average: %s", line);
+        std::fclose(load);
+    }
+    std::printf("\n");
+
+    DeviceSettings settings;
+    std::vector<double> ratios;
+    for (int run = 1; run <= uploads; ++run) {
+        settings.callsign = "PU" + std::to_string(run) + "ABC";
+        const std::string record = BuildRecord(settings);
+        device.clearReceived();
+        observer.reset();
+        handshakeTicks.clear();
+
+        const Clock::time_point clicked = Clock::now();
+        exchange.startUpload(port, settings.callsign, record);
+        if (!waitUntilIdle(exchange, 30000) || !observer.messageAt) {
+            std::printf("upload %d did not finish\n", run);
+            return 1;
+        }
+        const std::vector<VirtualDevice::ReceivedByte> bytes = device.received();
+        if (observer.message != ExchangeTexts::uploadSucceeded || bytes.size() != 1 + record.size()
+            || handshakeTicks.empty()) {
+            std::printf("upload %d failed: %s (%zu bytes received)\n", run,
+                observer.message.c_str(), bytes.size());
+            return 1;
+        }
+
+        const int checks = int(handshakeTicks.size());
+        const double firstGap = run == 1 ? 50.0 : 5.0;
+        const double replyFound = 2000.0 + 1000.0 * (checks - 1);
+        const double firstChar = replyFound + firstGap;
+        const double lastChar = firstChar + 5.0 * double(record.size() - 1);
+        const double done = lastChar + 500.0;
+
+        std::vector<Row> rows;
+        rows.push_back({ "handshake request arrives", 2000.0, msBetween(clicked, bytes[0].at) });
+        for (int i = 0; i < checks; ++i) {
+            rows.push_back({ "reply check " + std::to_string(i + 1)
+                    + (i + 1 == checks ? " (reply found)" : ""),
+                2000.0 + 1000.0 * i, msBetween(clicked, handshakeTicks[size_t(i)]) });
+        }
+        rows.push_back(
+            { "first record character arrives", firstChar, msBetween(clicked, bytes[1].at) });
+        rows.push_back(
+            { "last record character arrives", lastChar, msBetween(clicked, bytes.back().at) });
+        rows.push_back(
+            { "\"Configuration uploaded!\"", done, msBetween(clicked, *observer.messageAt) });
+
+        const double sending = msBetween(bytes[1].at, bytes.back().at);
+        const double ratio = msBetween(clicked, *observer.messageAt) / done;
+        ratios.push_back(ratio);
+        std::printf("upload %d (%s ms before the first character)\n", run, run == 1 ? "50" : "5");
+        printRows(rows);
+        std::printf("  sending: %zu characters in %.1f ms, %.3f ms apart (ideal 5.000)\n",
+            record.size(), sending, sending / double(record.size() - 1));
+        std::printf("  whole upload: measured/ideal = %.4f\n\n", ratio);
+        if (device.record() != record) {
+            std::printf("the device did not store the uploaded record\n");
+            return 1;
+        }
+    }
+
+    for (int run = 1; run <= reads; ++run) {
+        observer.reset();
+        const Clock::time_point clicked = Clock::now();
+        exchange.startRead(port);
+        if (!waitUntilIdle(exchange, 30000) || !observer.messageAt || !observer.applied) {
+            std::printf("read %d failed: %s\n", run, observer.message.c_str());
+            return 1;
+        }
+        std::printf("read %d\n", run);
+        printRows({ { "settings evaluated, message shown", 3000.0,
+                        msBetween(clicked, *observer.messageAt) },
+            { "read ended (port closed)", 3000.0, msBetween(clicked, *observer.endedAt) } });
+        std::printf("  whole read: measured/ideal = %.4f\n\n",
+            msBetween(clicked, *observer.endedAt) / 3000.0);
+    }
+
+    const auto [best, worst] = std::minmax_element(ratios.begin(), ratios.end());
+    std::printf("uploads: measured/ideal from %.4f to %.4f (goal: within 1.03)\n", *best, *worst);
+    return *worst <= 1.03 ? 0 : 2;
+}

@@ -1,0 +1,235 @@
+// The read and upload exchanges, driven by the three timers.
+#include "seriallink/deviceexchange.h"
+
+#include "app/textfuncs.h"
+#include "seriallink/serialcomponent.h"
+
+#include <QThread>
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+// Within a record, the telemetry flag "1" followed by the start of the trailer "KVELM-".
+constexpr std::string_view replyMarker = "1KVEL";
+constexpr std::string_view handshakeRequest = "^";
+constexpr std::string_view handshakeReply = "^W";
+
+} // namespace
+
+DeviceExchange::DeviceExchange(
+    SerialComponent &serial, ReceiveBuffer &buffer, ExchangeObserver &observer, QObject *parent)
+    : QObject(parent)
+    , m_serial(serial)
+    , m_buffer(buffer)
+    , m_observer(observer)
+{
+    const struct
+    {
+        QTimer *timer;
+        const char *name;
+        int interval;
+        void (DeviceExchange::*tick)();
+    } timers[] = {
+        { &LerConfigsSerial, "LerConfigsSerial", readWindowMs,
+            &DeviceExchange::LerConfigsSerialTimer },
+        { &Timer1, "Timer1", firstHandshakeMs, &DeviceExchange::Timer1Timer },
+        { &WriteSerial, "WriteSerial", firstSendingMs, &DeviceExchange::WriteSerialTimer },
+    };
+    for (const auto &t : timers) {
+        t.timer->setParent(this); // findable by name, like the window's own children
+        t.timer->setObjectName(QString::fromLatin1(t.name));
+        t.timer->setInterval(t.interval);
+        // The upload's pace is its timing: a coarse timer may be 5% off on every interval.
+        t.timer->setTimerType(Qt::PreciseTimer);
+        connect(t.timer, &QTimer::timeout, this, [this, tick = t.tick] { runTick(tick); });
+    }
+    connect(&m_serial, &SerialComponent::failed, this, &DeviceExchange::onPortFailed);
+}
+
+// The timers, members declared after the QObject base, leave its list of children as they go.
+DeviceExchange::~DeviceExchange() = default;
+
+void DeviceExchange::takeReceivedData()
+{
+    m_buffer.append(m_serial.readAll());
+}
+
+void DeviceExchange::runTick(void (DeviceExchange::*tick)())
+{
+    const bool wasInTick = m_inTick;
+    m_inTick = true;
+    try {
+        (this->*tick)();
+        m_inTick = wasInTick;
+    } catch (const std::exception &e) {
+        // Typically a reply whose first line is no valid record. Nothing was applied; the
+        // error is shown, and the exchange still ends.
+        m_inTick = wasInTick;
+        LerConfigsSerial.stop();
+        Timer1.stop();
+        WriteSerial.stop();
+        const Phase phase = m_phase;
+        m_phase = Phase::Reporting;
+        m_observer.reportError(e.what());
+        if (phase != Phase::Idle) {
+            if (m_reading)
+                endRead();
+            else
+                endUpload();
+        }
+    }
+}
+
+void DeviceExchange::startRead(const QString &port)
+{
+    if (isRunning())
+        return;
+    m_serial.setDevice(port);
+    m_serial.open();
+    m_buffer.clear();
+    m_portFailed = false;
+    m_reading = true;
+    m_phase = Phase::Reading;
+    LerConfigsSerial.start();
+    m_observer.exchangeStarted(readProgressMaximum);
+}
+
+void DeviceExchange::LerConfigsSerialTimer()
+{
+    m_observer.progressChanged(readProgressMaximum);
+    LerConfigsSerial.stop();
+    m_phase = Phase::Reporting;
+    if (m_buffer.lineCount() < 1) {
+        m_observer.showMessage(ExchangeTexts::readFailed);
+    } else if (ContainsIgnoringCase(m_buffer.text(), replyMarker)) {
+        // The marker may be anywhere, but the device sends its record as its first line.
+        m_observer.applyRecord(m_buffer.line0());
+        m_observer.showMessage(ExchangeTexts::readSucceeded);
+    } else {
+        // Something answered, but not with settings: nothing was loaded, so do not say so.
+        m_observer.showMessage(ExchangeTexts::readFoundNothing);
+    }
+    endRead();
+}
+
+void DeviceExchange::endRead()
+{
+    LerConfigsSerial.stop();
+    m_serial.close();
+    m_phase = Phase::Idle;
+    m_observer.exchangeEnded();
+}
+
+void DeviceExchange::startUpload(
+    const QString &port, const std::string &callsign, const std::string &record)
+{
+    if (isRunning())
+        return;
+    if (callsign.size() < 4) {
+        m_observer.showMessage(ExchangeTexts::callsignInvalid);
+        return;
+    }
+    m_buffer.clear();
+    m_serial.setDevice(port);
+    m_serial.open();
+    // Fixed from here on: edits made during the upload do not change what is sent.
+    UploadRecord = record;
+    m_portFailed = false;
+    m_reading = false;
+    m_phase = Phase::Handshake;
+    m_observer.exchangeStarted(int(UploadRecord.size()));
+    HandshakeTries = 0;
+    // Arming first and then setting the interval restarts the timer: the first tick comes
+    // 2000 ms from now whatever interval the last upload left behind.
+    Timer1.start();
+    Timer1.setInterval(firstHandshakeMs);
+}
+
+void DeviceExchange::Timer1Timer()
+{
+    Timer1.stop();
+    Timer1.setInterval(handshakeRetryMs);
+    if (HandshakeTries == 0) {
+        if (!m_serial.write(handshakeRequest) || m_portFailed) {
+            failUpload();
+            return;
+        }
+    }
+    if (HandshakeTries >= handshakeChecks) {
+        m_phase = Phase::Reporting;
+        m_observer.showMessage(ExchangeTexts::uploadFailed);
+        endUpload();
+        return;
+    }
+    // The first check runs right after the request, before any answer to it can have been
+    // received; the answer is seen by the second or third check.
+    if (ContainsIgnoringCase(m_buffer.text(), handshakeReply)) {
+        m_phase = Phase::Sending;
+        WriteSerial.start();
+    } else {
+        Timer1.start();
+    }
+    ++HandshakeTries;
+}
+
+void DeviceExchange::WriteSerialTimer()
+{
+    WriteSerial.stop();
+    m_observer.progressChanged(UploadPos);
+    if (UploadPos == 0)
+        WriteSerial.setInterval(sendingMs);
+    // The device's firmware expects this exact sequence: the first character twice, then the
+    // rest up to, but not including, the final "-" of the trailer.
+    const std::size_t index = std::size_t(std::max(UploadPos, 1) - 1);
+    const std::string character = UploadRecord.substr(std::min(index, UploadRecord.size()), 1);
+    if (!m_serial.write(character) || m_portFailed) {
+        failUpload();
+        return;
+    }
+    ++UploadPos;
+    if (UploadPos <= int(UploadRecord.size()) - 1) {
+        WriteSerial.start();
+        return;
+    }
+    m_phase = Phase::Reporting;
+    // Gives the device time to store the record before the port closes. No received data are
+    // handled meanwhile.
+    QThread::msleep(finishPauseMs);
+    m_observer.showMessage(ExchangeTexts::uploadSucceeded);
+    endUpload();
+}
+
+void DeviceExchange::onPortFailed()
+{
+    m_portFailed = true;
+    // A failure during one of our own writes is seen by the tick that wrote.
+    if (m_inTick || (m_phase != Phase::Handshake && m_phase != Phase::Sending))
+        return;
+    // The device is gone: send nothing more. The report waits for the port to finish raising
+    // its error, since the ending steps close it.
+    Timer1.stop();
+    WriteSerial.stop();
+    m_phase = Phase::Reporting;
+    QTimer::singleShot(0, this, [this] { runTick(&DeviceExchange::failUpload); });
+}
+
+void DeviceExchange::failUpload()
+{
+    Timer1.stop();
+    WriteSerial.stop();
+    m_phase = Phase::Reporting;
+    m_observer.showMessage(ExchangeTexts::uploadFailed);
+    endUpload();
+}
+
+void DeviceExchange::endUpload()
+{
+    Timer1.stop();
+    WriteSerial.stop();
+    UploadPos = 0;
+    HandshakeTries = 0;
+    m_serial.close();
+    m_phase = Phase::Idle;
+    m_observer.exchangeEnded();
+}

@@ -1,0 +1,126 @@
+// Shared by the read and upload tests: the main window on a virtual device, and prompts that
+// note the window's state at the moment each message box or error dialog would be shown.
+#pragma once
+
+#include "app/frmprincipal.h"
+#include "config/configrecord.h"
+#include "seriallink/deviceexchange.h"
+#include "seriallink/serialcomponent.h"
+#include "seriallink/virtualdevice.h"
+#include "tests/support/scriptedprompts.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <memory>
+
+Q_DECLARE_METATYPE(VirtualDevice::Behaviour)
+Q_DECLARE_METATYPE(DeviceSettings)
+
+// What the window shows of an exchange at one moment.
+struct ExchangeState
+{
+    bool portOpen = false;
+    bool progressVisible = false;
+    int progressValue = 0;
+    int progressMaximum = 0;
+    bool readEnabled = false;
+    bool uploadEnabled = false;
+    bool timerActive = false; // any of the three exchange timers
+    qint64 elapsedMs = 0; // since the test's clock was started
+
+    static ExchangeState now(const QElapsedTimer &clock)
+    {
+        ExchangeState s;
+        const DeviceExchange *e = frmPrincipal->exchange;
+        s.portOpen = frmPrincipal->serial->isOpen();
+        s.progressVisible = !frmPrincipal->ProgressBar1->isHidden();
+        s.progressValue = frmPrincipal->ProgressBar1->value();
+        s.progressMaximum = frmPrincipal->ProgressBar1->maximum();
+        s.readEnabled = frmPrincipal->btReadSerial->isEnabled();
+        s.uploadEnabled = frmPrincipal->btUploadSerial->isEnabled();
+        s.timerActive
+            = e->LerConfigsSerial.isActive() || e->Timer1.isActive() || e->WriteSerial.isActive();
+        s.elapsedMs = clock.isValid() ? clock.elapsed() : -1;
+        return s;
+    }
+};
+
+// Scripted prompts that also note the window's state whenever a message box or the error dialog
+// is shown: the ending steps must not have run yet then.
+class ProbingPrompts : public ScriptedPrompts
+{
+public:
+    QElapsedTimer clock;
+    QList<ExchangeState> atMessage;
+    QList<ExchangeState> atError;
+
+    void showMessage(const QString &text) override
+    {
+        if (frmPrincipal)
+            atMessage << ExchangeState::now(clock);
+        ScriptedPrompts::showMessage(text);
+    }
+    ErrorChoice showError(const QString &title, const QString &text) override
+    {
+        if (frmPrincipal)
+            atError << ExchangeState::now(clock);
+        return ScriptedPrompts::showError(title, text);
+    }
+};
+
+class ScopedProbingPrompts
+{
+public:
+    ScopedProbingPrompts()
+    {
+        auto probing = std::make_unique<ProbingPrompts>();
+        m_prompts = probing.get();
+        m_previous = setPrompts(std::move(probing));
+    }
+    ~ScopedProbingPrompts() { setPrompts(std::move(m_previous)); }
+    ProbingPrompts *operator->() const { return m_prompts; }
+
+private:
+    ProbingPrompts *m_prompts;
+    std::unique_ptr<UserPrompts> m_previous;
+};
+
+// The main window with port first in its list (selected), shown, and no system ports.
+inline std::unique_ptr<TfrmPrincipal> MainWindowOn(const std::string &port)
+{
+    TfrmPrincipal::portListing = [] { return QString(); };
+    auto window = std::make_unique<TfrmPrincipal>(QStringList { QString::fromStdString(port) });
+    window->show();
+    return window;
+}
+
+// Settings that differ from the start values in every kind of field.
+inline DeviceSettings DistinctSettings()
+{
+    DeviceSettings s;
+    s.callsign = "PU2ABC";
+    s.ssid = "7";
+    s.preamble = "1200";
+    s.path = 3;
+    s.repeatSsid[4] = false;
+    s.repeatMessages = false;
+    s.blackList[0] = "BAD1";
+    s.beacons[0].text = "!2200.00S/04300.00W#first beacon";
+    s.beacons[1] = { true, "!2210.00S/04310.00W#second beacon", "30" };
+    return s;
+}
+
+// The window is idle again: port closed, no timer, progress and status hidden, buttons enabled.
+inline bool WindowIsIdle()
+{
+    const DeviceExchange *e = frmPrincipal->exchange;
+    return !e->isRunning() && !frmPrincipal->serial->isOpen() && !e->LerConfigsSerial.isActive()
+        && !e->Timer1.isActive() && !e->WriteSerial.isActive()
+        && frmPrincipal->ProgressBar1->isHidden() && frmPrincipal->status->isHidden()
+        && frmPrincipal->btReadSerial->isEnabled() && frmPrincipal->btUploadSerial->isEnabled();
+}
+
+inline std::string ToStd(const QByteArray &bytes)
+{
+    return std::string(bytes.constData(), size_t(bytes.size()));
+}

@@ -1,0 +1,130 @@
+// The exchange engine without any window, as a command-line driver uses it: what it reports,
+// in which order, and with the port in which state.
+#include "app/apperror.h"
+#include "config/configrecord.h"
+#include "seriallink/deviceexchange.h"
+#include "seriallink/serialcomponent.h"
+#include "seriallink/virtualdevice.h"
+
+#include <QTest>
+#include <numeric>
+
+namespace {
+
+constexpr int exchangeTimeoutMs = 25000;
+
+// Notes every report as a line, with the port's state at that moment; applies records to a
+// plain settings value.
+class RecordingObserver : public ExchangeObserver
+{
+public:
+    explicit RecordingObserver(SerialComponent &serial)
+        : m_serial(serial)
+    {
+    }
+
+    QStringList calls;
+    std::vector<int> progress;
+    DeviceSettings settings;
+
+    void exchangeStarted(int progressMaximum) override
+    {
+        calls << QStringLiteral("started %1").arg(progressMaximum) + port();
+    }
+    void progressChanged(int position) override { progress.push_back(position); }
+    void showMessage(const std::string &text) override
+    {
+        calls << QString::fromStdString(text) + port();
+    }
+    void applyRecord(const std::string &record) override
+    {
+        settings = ParseRecord(record, settings);
+        calls << QStringLiteral("applied") + port();
+    }
+    void reportError(const std::string &message) override
+    {
+        calls << QStringLiteral("error: ") + QString::fromStdString(message) + port();
+    }
+    void exchangeEnded() override { calls << QStringLiteral("ended") + port(); }
+
+private:
+    QString port() const { return m_serial.isOpen() ? QStringLiteral(", port open") : QString(); }
+    SerialComponent &m_serial;
+};
+
+struct Engine
+{
+    SerialComponent serial;
+    ReceiveBuffer buffer;
+    RecordingObserver observer { serial };
+    DeviceExchange exchange { serial, buffer, observer };
+
+    Engine()
+    {
+        QObject::connect(
+            &serial, &SerialComponent::rxData, &exchange, &DeviceExchange::takeReceivedData);
+    }
+};
+
+} // namespace
+
+class TestEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void uploadReportsBeforeEnding();
+    void readErrorIsReportedThenReadEnds();
+    void shortCallsignIsOnlyReported();
+};
+
+void TestEngine::uploadReportsBeforeEnding()
+{
+    DeviceSettings settings;
+    settings.callsign = "PU2XYZ";
+    const std::string record = BuildRecord(settings);
+    VirtualDevice device(BuildRecord(DeviceSettings {}));
+    Engine engine;
+
+    engine.exchange.startUpload(QString::fromStdString(device.portPath()), "PU2XYZ", record);
+    QTRY_VERIFY_WITH_TIMEOUT(!engine.exchange.isRunning(), exchangeTimeoutMs);
+
+    QCOMPARE(engine.observer.calls,
+        QStringList({ "started 404, port open", "Configuration uploaded!, port open", "ended" }));
+    std::vector<int> everyPosition(404);
+    std::iota(everyPosition.begin(), everyPosition.end(), 0);
+    QCOMPARE(engine.observer.progress, everyPosition);
+    QCOMPARE(device.record(), record);
+}
+
+void TestEngine::readErrorIsReportedThenReadEnds()
+{
+    VirtualDevice::Behaviour leadingBreak;
+    leadingBreak.beforeRecord = "\r\n";
+    VirtualDevice device(BuildRecord(DeviceSettings {}), leadingBreak);
+    Engine engine;
+
+    engine.exchange.startRead(QString::fromStdString(device.portPath()));
+    QTRY_VERIFY_WITH_TIMEOUT(!engine.exchange.isRunning(), exchangeTimeoutMs);
+
+    // No success message; the error is reported while the port is still open, then the read
+    // ends as any other.
+    QCOMPARE(engine.observer.calls,
+        QStringList(
+            { "started 10, port open", "error: \"\" is an invalid integer, port open", "ended" }));
+    QCOMPARE(engine.observer.progress, std::vector<int> { 10 });
+    QVERIFY(!engine.exchange.LerConfigsSerial.isActive());
+}
+
+void TestEngine::shortCallsignIsOnlyReported()
+{
+    Engine engine;
+    engine.exchange.startUpload(
+        QStringLiteral("/dev/vantrel-never-opened"), "AB1", BuildRecord(DeviceSettings {}));
+    QCOMPARE(engine.observer.calls, QStringList { "Callsign invalid!" });
+    QVERIFY(!engine.exchange.isRunning());
+    QVERIFY(!engine.exchange.Timer1.isActive());
+}
+
+QTEST_GUILESS_MAIN(TestEngine)
+#include "tst_engine.moc"
