@@ -386,6 +386,15 @@ QJsonObject settingsJson(const DeviceSettings &settings)
     return json;
 }
 
+// Prints the settings as JSON or under the window's captions.
+void printSettings(const DeviceSettings &settings, bool asJson, std::ostream &out)
+{
+    if (asJson)
+        out << QJsonDocument(settingsJson(settings)).toJson().toStdString();
+    else
+        printSettings(settings, out);
+}
+
 // Applies one key and its value given as text; refuses unknown keys and values the window could
 // not hold, naming the key.
 void applySetting(DeviceSettings &settings, const std::string &key, const std::string &value)
@@ -432,11 +441,8 @@ int show(const QStringList &arguments, Io &io)
     if (parser.positionalArguments().size() != 1)
         return badUsage(io, usage, "give one configuration file");
     return guarded(io, [&] {
-        const DeviceSettings settings = loadSettingsFile(parser.positionalArguments()[0]);
-        if (parser.isSet(json))
-            io.out << QJsonDocument(settingsJson(settings)).toJson().toStdString();
-        else
-            printSettings(settings, io.out);
+        printSettings(
+            loadSettingsFile(parser.positionalArguments()[0]), parser.isSet(json), io.out);
         return int(ExitOk);
     });
 }
@@ -638,10 +644,8 @@ int read(const QStringList &arguments, Io &io)
         const DeviceSettings settings = exchange.read(parser.value(port));
         if (parser.isSet(output))
             saveSettingsFile(parser.value(output), settings);
-        else if (parser.isSet(json))
-            io.out << QJsonDocument(settingsJson(settings)).toJson().toStdString();
         else
-            printSettings(settings, io.out);
+            printSettings(settings, parser.isSet(json), io.out);
         return int(ExitOk);
     });
 }

@@ -28,7 +28,12 @@ for path in ./usr/bin/vantrel ./usr/bin/vantrel-cli ./usr/bin/vantrel-devsim \
     grep -qx "$path" <<<"$files" || grep -qx "$path.gz" <<<"$files" || fail "package lacks $path"
 done
 
-# Unpacked into a clean root, the program runs with nothing but the system's Qt.
+# The desktop entry and the metainfo are valid as shipped.
 dpkg-deb -x "$deb" "$work/root"
+desktop-file-validate "$work/root/usr/share/applications/org.example.vantrel.desktop"
+appstreamcli validate --no-net --pedantic \
+    "$work/root/usr/share/metainfo/org.example.vantrel.metainfo.xml" >/dev/null
+
+# Unpacked into a clean root, the program runs with nothing but the system's Qt.
 help=$("$work/root/usr/bin/vantrel-cli" --help)
 grep -q "Usage: vantrel-cli COMMAND" <<<"$help" || fail "vantrel-cli --help printed: $help"
