@@ -103,10 +103,13 @@ void WriteSettings(const DeviceSettings &settings)
             continue;
         const SettingRef ref = field.ref(values);
         switch (field.kind) {
-        case FieldKind::Text:
-            controlOf<QLineEdit>(field)->setText(
+        case FieldKind::Text: {
+            auto *edit = controlOf<QLineEdit>(field);
+            edit->setText(
                 fitToBytes(fromBytes(*std::get<std::string *>(ref)), qsizetype(field.width)));
+            edit->setCursorPosition(0); // a long beacon text shows its beginning
             break;
+        }
         case FieldKind::Number:
             controlOf<QLineEdit>(field)->setText(fromBytes(*std::get<std::string *>(ref)));
             break;
