@@ -15,5 +15,9 @@ fi
 scripts/setup.sh "$build_dir" "${cmake_args[@]}"
 
 export QT_QPA_PLATFORM=offscreen
+# Sanitizer builds: any report fails the test; Qt's own known leaks are listed in lsan.supp.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS="suppressions=$PWD/lsan.supp:print_suppressions=0"
 cd "$build_dir"
 ctest --output-on-failure -j2

@@ -9,6 +9,7 @@
 // The file text for a record: exactly what is written to disk (540 bytes for a 404-byte record).
 std::string ConfigFileText(std::string_view record);
 
-// The record a file text holds, trimmed at both ends. Throws AppError("Invalid stream operation")
-// when nothing decodes.
+// The record a file text holds, with the blanks and line breaks around it trimmed. A record that
+// begins with blanks of its own keeps them. Throws AppError("Invalid stream operation") when
+// nothing decodes.
 std::string RecordFromConfigFileText(std::string_view fileText);

@@ -28,12 +28,18 @@ std::string toBytes(const QString &text)
 // for a text that was within its width in the record.
 QString fitToBytes(QString text, qsizetype width)
 {
+    bool cut = false;
     while (text.toUtf8().size() > width) {
         const qsizetype n = text.size();
         const bool pair
             = n >= 2 && text.at(n - 1).isLowSurrogate() && text.at(n - 2).isHighSurrogate();
         text.chop(pair ? 2 : 1);
+        cut = true;
     }
+    // A cut may leave blanks or control characters at the end, which the field drops when it is
+    // read back; drop them now, so that saving and opening again gives the same window.
+    while (cut && !text.isEmpty() && text.back().unicode() <= 32)
+        text.chop(1);
     return text;
 }
 

@@ -1,0 +1,206 @@
+// What the fuzz targets found in the file and device decoders, kept as table rows through the
+// real handlers: files whose record breaks off or carries odd bytes are refused whole, and a
+// configuration saved and opened again comes back as it was.
+#include "app/base64.h"
+#include "app/frmprincipal.h"
+#include "config/configrecord.h"
+#include "config/settingsform.h"
+#include "tests/support/scriptedprompts.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString loaded = QStringLiteral("Settings loaded successfully!");
+const QString saved = QStringLiteral("Settings saved successfully!");
+
+std::string startRecord()
+{
+    QFile file(QStringLiteral(VANTREL_TEST_DATA "/start-values.record"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+// Settings that differ from the start values everywhere, so a partly applied file shows.
+DeviceSettings otherSettings()
+{
+    DeviceSettings s;
+    s.callsign = "N0CALL";
+    s.ssid = "7";
+    s.preamble = "1200";
+    s.path = 3;
+    for (bool &flag : s.repeatSsid)
+        flag = !flag;
+    s.repeatPositions = s.repeatObjects = s.repeatItems = false;
+    s.repeatTelemetry = s.repeatMessages = s.repeatOthers = false;
+    s.blackList = { "Q1AAA", "Q2BBB", "Q3CCC", "Q4DDD", "Q5EEE" };
+    for (DeviceSettings::Beacon &beacon : s.beacons) {
+        beacon.enabled = !beacon.enabled;
+        beacon.text = ">other beacon";
+        beacon.interval = "42";
+    }
+    s.telemetry = false;
+    return s;
+}
+
+using SettingsEdit = std::function<void(DeviceSettings &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(SettingsEdit)
+
+class TestDecoderFindings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void refusedFileChangesNothing_data();
+    void refusedFileChangesNothing();
+    void savedSettingsOpenAgain_data();
+    void savedSettingsOpenAgain();
+
+private:
+    QString writeFile(const QByteArray &bytes)
+    {
+        const QString name = m_dir->filePath(QStringLiteral("found.cfg"));
+        QFile file(name);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || file.write(bytes) != bytes.size())
+            return QString();
+        return name;
+    }
+    void open(const QString &name)
+    {
+        (*m_prompts)->nextFileNames.push_back(name);
+        QTest::mouseClick(frmPrincipal->btOpen, Qt::LeftButton);
+    }
+    void save(const QString &name)
+    {
+        (*m_prompts)->nextFileNames.push_back(name);
+        QTest::mouseClick(frmPrincipal->btSave, Qt::LeftButton);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScopedScriptedPrompts> m_prompts;
+    std::unique_ptr<TfrmPrincipal> m_window;
+};
+
+void TestDecoderFindings::initTestCase()
+{
+    TfrmPrincipal::portListing = [] { return QString(); };
+}
+
+void TestDecoderFindings::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_prompts = std::make_unique<ScopedScriptedPrompts>();
+    m_window = std::make_unique<TfrmPrincipal>();
+}
+
+void TestDecoderFindings::cleanup()
+{
+    m_window.reset();
+    m_prompts.reset();
+    m_dir.reset();
+}
+
+void TestDecoderFindings::refusedFileChangesNothing_data()
+{
+    // The file's bytes, and how the error's message starts (the message quotes the field's
+    // text, and the dialog shows it only up to a NUL byte).
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("messageStart");
+    QTest::newRow("record breaks off after the callsign")
+        << QByteArray("UFkF;W\x7fla") << QStringLiteral("\"\" is an invalid integer");
+    QTest::newRow("NUL byte in the preamble field") << QByteArray::fromStdString(
+        EncodeBase64Text(std::string("PY0XYZ15\0"
+                                     "35011111",
+            17))) << QStringLiteral("\"");
+    QTest::newRow("record of the start values cut at position 397")
+        << QByteArray::fromStdString(EncodeBase64Text(startRecord().substr(0, 397)))
+        << QStringLiteral("\"\" is an invalid integer");
+}
+
+void TestDecoderFindings::refusedFileChangesNothing()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, messageStart);
+    WriteSettings(otherSettings());
+    const DeviceSettings before = ReadSettings();
+
+    open(writeFile(file));
+
+    ScriptedPrompts &prompts = **m_prompts;
+    QCOMPARE(prompts.messages, QStringList());
+    QCOMPARE(prompts.errors.size(), 1);
+    QVERIFY2(prompts.lastErrorMessage().startsWith(messageStart),
+        qPrintable(prompts.lastErrorMessage()));
+    QVERIFY(ReadSettings() == before);
+}
+
+void TestDecoderFindings::savedSettingsOpenAgain_data()
+{
+    // A setting as the window holds it, after typing or after opening a file; saving it and
+    // opening the file again must give the same window back, every field in its place. Opening
+    // trims the texts of their blanks, as reading any record does (reopenedAs).
+    QTest::addColumn<SettingsEdit>("edit");
+    QTest::addColumn<QByteArray>("openedFirst");
+    QTest::addColumn<SettingsEdit>("reopenedAs");
+    QTest::newRow("start values") << SettingsEdit() << QByteArray() << SettingsEdit();
+    QTest::newRow("empty callsign") << SettingsEdit([](DeviceSettings &s) { s.callsign.clear(); })
+                                    << QByteArray() << SettingsEdit();
+    QTest::newRow("callsign typed with a leading space")
+        << SettingsEdit([](DeviceSettings &s) { s.callsign = " AB1CD"; }) << QByteArray()
+        << SettingsEdit([](DeviceSettings &s) { s.callsign = "AB1CD"; });
+    // Bytes that are no UTF-8 become replacement characters of three bytes each; cut to the
+    // field's 80 bytes, the text ends on the control byte 0x18, which the next open trims.
+    std::string record = startRecord();
+    const std::string odd = std::string(26, '\x80') + '\x18' + std::string(9, '\x80');
+    record.replace(149, odd.size(), odd);
+    QTest::newRow("beacon text of bytes that are no UTF-8")
+        << SettingsEdit() << QByteArray::fromStdString(EncodeBase64Text(record)) << SettingsEdit();
+}
+
+void TestDecoderFindings::savedSettingsOpenAgain()
+{
+    QFETCH(SettingsEdit, edit);
+    QFETCH(QByteArray, openedFirst);
+    QFETCH(SettingsEdit, reopenedAs);
+    ScriptedPrompts &prompts = **m_prompts;
+    if (!openedFirst.isEmpty()) {
+        open(writeFile(openedFirst));
+        QCOMPARE(prompts.messages, QStringList { loaded });
+    } else {
+        DeviceSettings settings;
+        if (edit)
+            edit(settings);
+        WriteSettings(settings);
+    }
+    DeviceSettings expected = ReadSettings();
+    if (reopenedAs)
+        reopenedAs(expected);
+
+    const QString name = m_dir->filePath(QStringLiteral("again.cfg"));
+    save(name);
+    WriteSettings(otherSettings());
+    open(name);
+
+    const bool reopened = prompts.errors.isEmpty()
+        && prompts.messages.mid(prompts.messages.size() - 2) == QStringList({ saved, loaded })
+        && ReadSettings() == expected;
+    QVERIFY2(reopened,
+        qPrintable(
+            QStringLiteral("messages: %1; error: %2")
+                .arg(prompts.messages.join(QStringLiteral(" | ")), prompts.lastErrorMessage())));
+}
+
+QTEST_MAIN(TestDecoderFindings)
+#include "tst_decoderfindings.moc"
