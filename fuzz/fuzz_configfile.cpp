@@ -8,6 +8,7 @@
 #include "config/configfiletext.h"
 #include "config/configrecord.h"
 #include "config/settingsform.h"
+#include "fuzz/fuzzsupport.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -20,26 +21,9 @@
 
 namespace {
 
-std::string printable(std::string_view bytes)
-{
-    std::string out;
-    char hex[8];
-    for (const unsigned char c : bytes) {
-        if (c >= 0x20 && c < 0x7f && c != '\\') {
-            out += char(c);
-        } else {
-            std::snprintf(hex, sizeof hex, "\\x%02x", c);
-            out += hex;
-        }
-    }
-    return out;
-}
-
 [[noreturn]] void broken(const char *property, std::string_view record, const std::string &detail)
 {
-    std::fprintf(stderr, "\nconfiguration file property broken: %s\n  record: \"%s\"\n  %s\n",
-        property, printable(record).c_str(), detail.c_str());
-    std::abort();
+    brokenProperty("configuration file", property, "record", record, detail);
 }
 
 // Every setting that differs between two values, with both values.

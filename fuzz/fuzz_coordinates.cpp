@@ -5,6 +5,7 @@
 // minutes 00-59, and, for decimal texts, the very field that exact rational arithmetic gives.
 #include "app/apperror.h"
 #include "beacons/coordinates.h"
+#include "fuzz/fuzzsupport.h"
 #include "tests/support/exactcoordinates.h"
 
 #include <cmath>
@@ -22,26 +23,9 @@ namespace {
 // The edits' maximum length; longer inputs are cut, as the edit would never hold them.
 constexpr size_t maxEditLength = 10;
 
-std::string printable(std::string_view bytes)
-{
-    std::string out;
-    char hex[8];
-    for (const unsigned char c : bytes) {
-        if (c >= 0x20 && c < 0x7f && c != '\\') {
-            out += char(c);
-        } else {
-            std::snprintf(hex, sizeof hex, "\\x%02x", c);
-            out += hex;
-        }
-    }
-    return out;
-}
-
 [[noreturn]] void broken(const char *property, std::string_view typed, const std::string &detail)
 {
-    std::fprintf(stderr, "\ncoordinate property broken: %s\n  typed: \"%s\"\n  %s\n", property,
-        printable(typed).c_str(), detail.c_str());
-    std::abort();
+    brokenProperty("coordinate", property, "typed", typed, detail);
 }
 
 bool sameDouble(double a, double b)

@@ -6,6 +6,7 @@
 #include "app/apperror.h"
 #include "app/receivebuffer.h"
 #include "config/configrecord.h"
+#include "fuzz/fuzzsupport.h"
 #include "seriallink/deviceexchange.h"
 #include "seriallink/serialcomponent.h"
 
@@ -27,26 +28,9 @@
 
 namespace {
 
-std::string printable(std::string_view bytes)
-{
-    std::string out;
-    char hex[8];
-    for (const unsigned char c : bytes) {
-        if (c >= 0x20 && c < 0x7f && c != '\\') {
-            out += char(c);
-        } else {
-            std::snprintf(hex, sizeof hex, "\\x%02x", c);
-            out += hex;
-        }
-    }
-    return out;
-}
-
 [[noreturn]] void broken(const char *property, std::string_view sent, const std::string &detail)
 {
-    std::fprintf(stderr, "\ndevice reply property broken: %s\n  sent: \"%s\"\n  %s\n", property,
-        printable(sent).c_str(), detail.c_str());
-    std::abort();
+    brokenProperty("device reply", property, "sent", sent, detail);
 }
 
 // Everything a read reports, in order, and the settings it leaves behind.
