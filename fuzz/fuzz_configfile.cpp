@@ -9,6 +9,7 @@
 #include "config/configrecord.h"
 #include "config/settingsform.h"
 #include "fuzz/fuzzsupport.h"
+#include "tests/support/settingseverywheredifferent.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -42,33 +43,11 @@ std::string differences(const DeviceSettings &a, const DeviceSettings &b)
     return out;
 }
 
-// Two window states that differ in every setting, so that a setting the parse failed to take
-// from the record shows up as a difference between the two results.
+// The start values and SettingsDifferingEverywhere() differ in every setting, so that a setting
+// the parse failed to take from the record shows up as a difference between the two results.
 DeviceSettings startValues()
 {
     return DeviceSettings {};
-}
-
-DeviceSettings otherValues()
-{
-    DeviceSettings s;
-    s.callsign = "N0CALL";
-    s.ssid = "7";
-    s.preamble = "1200";
-    s.path = 3;
-    for (bool &flag : s.repeatSsid)
-        flag = !flag;
-    s.repeatPositions = s.repeatObjects = s.repeatItems = false;
-    s.repeatTelemetry = s.repeatMessages = s.repeatOthers = false;
-    s.blackList = { "Q1AAA", "Q2BBB", "Q3CCC", "Q4DDD", "Q5EEE" };
-    int n = 0;
-    for (DeviceSettings::Beacon &beacon : s.beacons) {
-        beacon.enabled = !beacon.enabled;
-        beacon.text = ">other beacon " + std::to_string(++n);
-        beacon.interval = "42";
-    }
-    s.telemetry = false;
-    return s;
 }
 
 bool isPath(std::string_view record)
@@ -126,7 +105,7 @@ void checkRecordOf(const DeviceSettings &settings, std::string_view record)
     const std::string built = BuildRecord(settings);
     if (built.size() != RecordLength || !built.ends_with(RecordTrailer))
         broken("built record size", record, "built \"" + printable(built) + "\"");
-    const DeviceSettings again = ParseRecord(built, otherValues());
+    const DeviceSettings again = ParseRecord(built, SettingsDifferingEverywhere());
     checkRoundTrip(settings, again, record, "parse of the built record");
     if (BuildRecord(again) != built)
         broken("built record is no fixed point", record, "built \"" + printable(built) + "\"");
@@ -230,7 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // The same record over two different settings: all of it is taken, or none.
     const DeviceSettings first = startValues();
-    const DeviceSettings second = otherValues();
+    const DeviceSettings second = SettingsDifferingEverywhere();
     std::string firstError, secondError;
     DeviceSettings fromFirst, fromSecond;
     try {

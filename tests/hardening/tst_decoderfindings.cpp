@@ -6,6 +6,7 @@
 #include "config/configrecord.h"
 #include "config/settingsform.h"
 #include "tests/support/scriptedprompts.h"
+#include "tests/support/settingseverywheredifferent.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,28 +23,6 @@ std::string startRecord()
 {
     QFile file(QStringLiteral(VANTREL_TEST_DATA "/start-values.record"));
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
-}
-
-// Settings that differ from the start values everywhere, so a partly applied file shows.
-DeviceSettings otherSettings()
-{
-    DeviceSettings s;
-    s.callsign = "N0CALL";
-    s.ssid = "7";
-    s.preamble = "1200";
-    s.path = 3;
-    for (bool &flag : s.repeatSsid)
-        flag = !flag;
-    s.repeatPositions = s.repeatObjects = s.repeatItems = false;
-    s.repeatTelemetry = s.repeatMessages = s.repeatOthers = false;
-    s.blackList = { "Q1AAA", "Q2BBB", "Q3CCC", "Q4DDD", "Q5EEE" };
-    for (DeviceSettings::Beacon &beacon : s.beacons) {
-        beacon.enabled = !beacon.enabled;
-        beacon.text = ">other beacon";
-        beacon.interval = "42";
-    }
-    s.telemetry = false;
-    return s;
 }
 
 using SettingsEdit = std::function<void(DeviceSettings &)>;
@@ -133,7 +112,7 @@ void TestDecoderFindings::refusedFileChangesNothing()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, messageStart);
-    WriteSettings(otherSettings());
+    WriteSettings(SettingsDifferingEverywhere());
     const DeviceSettings before = ReadSettings();
 
     open(writeFile(file));
@@ -190,7 +169,7 @@ void TestDecoderFindings::savedSettingsOpenAgain()
 
     const QString name = m_dir->filePath(QStringLiteral("again.cfg"));
     save(name);
-    WriteSettings(otherSettings());
+    WriteSettings(SettingsDifferingEverywhere());
     open(name);
 
     const bool reopened = prompts.errors.isEmpty()
