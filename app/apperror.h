@@ -8,5 +8,8 @@
 class AppError : public std::runtime_error
 {
 public:
-    explicit AppError(const std::string &message) : std::runtime_error(message) { }
+    explicit AppError(const std::string &message)
+        : std::runtime_error(message)
+    {
+    }
 };

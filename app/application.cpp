@@ -6,14 +6,15 @@
 #include <QFont>
 #include <cstdlib>
 
-VantrelApplication::VantrelApplication(int &argc, char **argv) : QApplication(argc, argv)
+VantrelApplication::VantrelApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
 {
     setApplicationDisplayName(QString::fromLatin1(applicationTitle));
     // The windows ask for "Sans" and Arial; a bare machine may have neither under that name.
     QFont::insertSubstitutions(QStringLiteral("Sans"),
-                               { QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans") });
+        { QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans") });
     QFont::insertSubstitutions(QStringLiteral("Arial"),
-                               { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") });
+        { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") });
 }
 
 bool VantrelApplication::notify(QObject *receiver, QEvent *event)
@@ -33,15 +34,16 @@ QString errorDialogText(const QString &message)
     QString text = message;
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
-    return text + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\n"
-                                 "Press Abort to kill the program.");
+    return text
+        + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\n"
+                         "Press Abort to kill the program.");
 }
 
 void reportEscapedError(const QString &message)
 {
     const QString title = QApplication::applicationDisplayName().isEmpty()
-            ? QString::fromLatin1(applicationTitle)
-            : QApplication::applicationDisplayName();
+        ? QString::fromLatin1(applicationTitle)
+        : QApplication::applicationDisplayName();
     if (prompts().showError(title, errorDialogText(message)) == UserPrompts::ErrorChoice::Abort)
         std::_Exit(EXIT_FAILURE);
 }

@@ -32,9 +32,9 @@ void runHandler(const std::function<void()> &handler);
 
 // Connects signal to a handler method of receiver, run through runHandler().
 template <typename Sender, typename Signal, typename Receiver>
-QMetaObject::Connection connectHandler(const Sender *sender, Signal signal, Receiver *receiver,
-                                       void (Receiver::*handler)())
+QMetaObject::Connection connectHandler(
+    const Sender *sender, Signal signal, Receiver *receiver, void (Receiver::*handler)())
 {
     return QObject::connect(sender, signal, receiver,
-                            [receiver, handler] { runHandler([&] { (receiver->*handler)(); }); });
+        [receiver, handler] { runHandler([&] { (receiver->*handler)(); }); });
 }

@@ -32,7 +32,7 @@ std::string EncodeBase64Text(std::string_view text)
     size_t i = 0;
     for (; i + 3 <= text.size(); i += 3) {
         const unsigned v = (unsigned char)text[i] << 16 | (unsigned char)text[i + 1] << 8
-                | (unsigned char)text[i + 2];
+            | (unsigned char)text[i + 2];
         out += alphabet[v >> 18 & 63];
         out += alphabet[v >> 12 & 63];
         out += alphabet[v >> 6 & 63];

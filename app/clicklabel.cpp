@@ -3,7 +3,11 @@
 
 #include <QMouseEvent>
 
-ClickLabel::ClickLabel(QWidget *parent) : QLabel(parent) { setCursor(Qt::PointingHandCursor); }
+ClickLabel::ClickLabel(QWidget *parent)
+    : QLabel(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+}
 
 void ClickLabel::mousePressEvent(QMouseEvent *event)
 {
@@ -14,7 +18,7 @@ void ClickLabel::mousePressEvent(QMouseEvent *event)
 void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool click = m_pressed && event->button() == Qt::LeftButton
-            && rect().contains(event->position().toPoint());
+        && rect().contains(event->position().toPoint());
     m_pressed = false;
     QLabel::mouseReleaseEvent(event);
     if (click)

@@ -27,16 +27,18 @@ QString fromBytes(const std::string &bytes)
 } // namespace
 
 TfrmPrincipal::TfrmPrincipal(const QStringList &extraPorts)
-    : serial(nullptr), exchange(nullptr), m_extraPorts(extraPorts)
+    : serial(nullptr)
+    , exchange(nullptr)
+    , m_extraPorts(extraPorts)
 {
     frmPrincipal = this;
     setupUi(this);
     serial = new SerialComponent(this);
     setupExchange();
     SaveDialog1 = { FileDialog::Mode::Save, QStringLiteral("Save config in file"),
-                    QStringLiteral("*.cfg"), QStringLiteral("Vantrel.cfg") };
+        QStringLiteral("*.cfg"), QStringLiteral("Vantrel.cfg") };
     OpenDialog1 = { FileDialog::Mode::Open, QStringLiteral("Open config in file"),
-                    QStringLiteral("*.cfg"), QStringLiteral("Vantrel.cfg") };
+        QStringLiteral("*.cfg"), QStringLiteral("Vantrel.cfg") };
 
     applyBaseFont(this);
     QFont titleFont(QStringLiteral("Arial"));
@@ -44,7 +46,7 @@ TfrmPrincipal::TfrmPrincipal(const QStringList &extraPorts)
     titleFont.setBold(true);
     Label1->setFont(titleFont);
     for (QWidget *w : { static_cast<QWidget *>(btFirmwareTools), static_cast<QWidget *>(btOpen),
-                        static_cast<QWidget *>(btSave), static_cast<QWidget *>(Label5) })
+             static_cast<QWidget *>(btSave), static_cast<QWidget *>(Label5) })
         w->setCursor(Qt::PointingHandCursor);
 
     const struct
@@ -71,19 +73,19 @@ TfrmPrincipal::TfrmPrincipal(const QStringList &extraPorts)
         edit->setCursorPosition(0);
 
     connectHandler(btReadSerial, &QPushButton::clicked, this, &TfrmPrincipal::btReadSerialClick);
-    connectHandler(btUploadSerial, &QPushButton::clicked, this,
-                   &TfrmPrincipal::btUploadSerialClick);
+    connectHandler(
+        btUploadSerial, &QPushButton::clicked, this, &TfrmPrincipal::btUploadSerialClick);
     connectHandler(btOpen, &ClickLabel::clicked, this, &TfrmPrincipal::btOpenClick);
     connectHandler(btSave, &ClickLabel::clicked, this, &TfrmPrincipal::btSaveClick);
-    connectHandler(btFirmwareTools, &ClickLabel::clicked, this,
-                   &TfrmPrincipal::btFirmwareToolsClick);
+    connectHandler(
+        btFirmwareTools, &ClickLabel::clicked, this, &TfrmPrincipal::btFirmwareToolsClick);
     connectHandler(Label5, &ClickLabel::clicked, this, &TfrmPrincipal::Label5Click);
     connectHandler(serial, &SerialComponent::rxData, this, &TfrmPrincipal::serialRxData);
 
     // Fixed single border with system menu and minimise box, no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+        | Qt::MSWindowsFixedSizeDialogHint);
     LimitSettingEdits();
     FormCreate();
     fitToVisibleControls();
@@ -101,8 +103,8 @@ void TfrmPrincipal::FormCreate()
     frmPrincipal->move(100, 50);
     frmPrincipal->Label1->setText(fromBytes(DecodeBase64Text(FixedTexts::title)));
     // The credits hold CR LF between their two lines; a label breaks at LF.
-    frmPrincipal->Label5->setText(
-            fromBytes(DecodeBase64Text(FixedTexts::credits)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    frmPrincipal->Label5->setText(fromBytes(DecodeBase64Text(FixedTexts::credits))
+                                      .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     std::string ports = portListing().toStdString();
     if (!frmPrincipal->m_extraPorts.isEmpty()) {
         const std::string extra = frmPrincipal->m_extraPorts.join(QLatin1Char(',')).toStdString();
@@ -125,7 +127,10 @@ void FillPortList(QComboBox *list, const std::string &portText)
     list->setCurrentIndex(list->count() > 0 ? 0 : -1);
 }
 
-void TfrmPrincipal::btFirmwareToolsClick() { showWindow(frmTools); }
+void TfrmPrincipal::btFirmwareToolsClick()
+{
+    showWindow(frmTools);
+}
 
 void TfrmPrincipal::Label5Click()
 {

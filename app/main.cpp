@@ -14,15 +14,14 @@ int main(int argc, char **argv)
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-            QStringLiteral("Configurator for the Vantrel APRS digipeater."));
+        QStringLiteral("Configurator for the Vantrel APRS digipeater."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption portOption(
-            QStringLiteral("port"),
-            QStringLiteral("Adds a serial device the system does not list (a pseudo-terminal, a "
-                           "/dev/serial/by-id link, a Bluetooth port) to the front of the port "
-                           "list. May be given more than once."),
-            QStringLiteral("path"));
+    const QCommandLineOption portOption(QStringLiteral("port"),
+        QStringLiteral("Adds a serial device the system does not list (a pseudo-terminal, a "
+                       "/dev/serial/by-id link, a Bluetooth port) to the front of the port "
+                       "list. May be given more than once."),
+        QStringLiteral("path"));
     parser.addOption(portOption);
     parser.process(app);
 

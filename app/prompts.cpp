@@ -14,14 +14,14 @@ public:
     void showMessage(const QString &text) override
     {
         QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
-                        QMessageBox::Ok, QApplication::activeWindow());
+            QMessageBox::Ok, QApplication::activeWindow());
         box.exec();
     }
 
     ErrorChoice showError(const QString &title, const QString &text) override
     {
         QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok | QMessageBox::Abort,
-                        QApplication::activeWindow());
+            QApplication::activeWindow());
         box.setDefaultButton(QMessageBox::Ok);
         return box.exec() == QMessageBox::Abort ? ErrorChoice::Abort : ErrorChoice::Ok;
     }
@@ -53,9 +53,15 @@ std::unique_ptr<UserPrompts> &installed()
 
 } // namespace
 
-bool FileDialog::execute() { return prompts().runFileDialog(*this); }
+bool FileDialog::execute()
+{
+    return prompts().runFileDialog(*this);
+}
 
-UserPrompts &prompts() { return *installed(); }
+UserPrompts &prompts()
+{
+    return *installed();
+}
 
 std::unique_ptr<UserPrompts> setPrompts(std::unique_ptr<UserPrompts> replacement)
 {

@@ -42,4 +42,7 @@ UserPrompts &prompts();
 std::unique_ptr<UserPrompts> setPrompts(std::unique_ptr<UserPrompts> replacement);
 
 // The message box of the program's own outcomes ("Settings saved successfully!" and the like).
-inline void ShowMessage(const QString &text) { prompts().showMessage(text); }
+inline void ShowMessage(const QString &text)
+{
+    prompts().showMessage(text);
+}

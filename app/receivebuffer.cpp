@@ -14,7 +14,10 @@
 
 namespace {
 
-bool isBreak(char c) { return c == '\r' || c == '\n'; }
+bool isBreak(char c)
+{
+    return c == '\r' || c == '\n';
+}
 
 [[noreturn]] void cannotCreate(const std::string &fileName)
 {

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-std::vector<std::string> SplitByDelimiter(std::string_view text, std::string_view delimiter,
-                                          int limit)
+std::vector<std::string> SplitByDelimiter(
+    std::string_view text, std::string_view delimiter, int limit)
 {
     std::vector<std::string> pieces;
     if (const size_t nul = text.find('\0'); nul != std::string_view::npos)
@@ -71,6 +71,6 @@ bool ContainsIgnoringCase(std::string_view haystack, std::string_view needle)
 {
     auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
     auto it = std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end(),
-                          [&](char a, char b) { return lower(a) == lower(b); });
+        [&](char a, char b) { return lower(a) == lower(b); });
     return needle.empty() || it != haystack.end();
 }

@@ -10,8 +10,8 @@
 // empty piece between them, a trailing one no empty last piece. limit > 0 caps the number of
 // pieces (the last takes the rest), limit < 0 gives nothing. Only the text before its first NUL
 // is scanned.
-std::vector<std::string> SplitByDelimiter(std::string_view text, std::string_view delimiter,
-                                          int limit);
+std::vector<std::string> SplitByDelimiter(
+    std::string_view text, std::string_view delimiter, int limit);
 
 // Removes every byte with a code of 32 or less from both ends.
 std::string TrimControl(std::string_view text);

@@ -8,7 +8,9 @@
 #include <QWheelEvent>
 
 UpDown::UpDown(QWidget *parent)
-    : QWidget(parent), m_up(new QToolButton(this)), m_down(new QToolButton(this))
+    : QWidget(parent)
+    , m_up(new QToolButton(this))
+    , m_down(new QToolButton(this))
 {
     m_up->setArrowType(Qt::UpArrow);
     m_down->setArrowType(Qt::DownArrow);
@@ -108,8 +110,14 @@ void UpDown::step(int delta)
     writeEdit();
 }
 
-void UpDown::stepUp() { step(+1); }
-void UpDown::stepDown() { step(-1); }
+void UpDown::stepUp()
+{
+    step(+1);
+}
+void UpDown::stepDown()
+{
+    step(-1);
+}
 
 void UpDown::writeEdit()
 {
@@ -123,7 +131,8 @@ bool UpDown::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        const auto mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        const auto mods
+            = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
         if (mods == Qt::NoModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
             key->key() == Qt::Key_Up ? stepUp() : stepDown();
             return true;

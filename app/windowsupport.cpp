@@ -5,10 +5,10 @@
 #include <QWidget>
 
 void setupFixedWindow(QWidget *window, const QString &caption, int clientWidth, int clientHeight,
-                      int left, int top, bool withMinimise)
+    int left, int top, bool withMinimise)
 {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
     if (withMinimise)
         flags |= Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint;
     window->setWindowFlags(flags);

@@ -8,7 +8,7 @@ class QWidget;
 // Gives a top-level window its caption, a fixed client size, its screen position (the frame's
 // top-left corner) and the base font. Only the close box is shown unless withMinimise is set.
 void setupFixedWindow(QWidget *window, const QString &caption, int clientWidth, int clientHeight,
-                      int left, int top, bool withMinimise = false);
+    int left, int top, bool withMinimise = false);
 
 // The windows' base font: "Sans" at 11 pixels.
 void applyBaseFont(QWidget *window);

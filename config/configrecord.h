@@ -48,9 +48,8 @@ struct DeviceSettings
 };
 
 // The paths the device's own beacons can take, by list index (the "Beacons Wide:" list).
-inline constexpr std::array<std::string_view, 4> PathChoices = {
-    "WIDE1-1", "WIDE1-1,WIDE2-1", "WIDE1-1,WIDE2-2", "WIDE1-1,WIDE2-2,WIDE3-3"
-};
+inline constexpr std::array<std::string_view, 4> PathChoices
+    = { "WIDE1-1", "WIDE1-1,WIDE2-1", "WIDE1-1,WIDE2-2", "WIDE1-1,WIDE2-2,WIDE3-3" };
 
 inline constexpr size_t RecordLength = 404;
 // The settings occupy positions 1 to 398; the trailer follows them.

@@ -46,11 +46,14 @@ void TestCore::decodeBase64_data()
     QTest::newRow("incomplete group padded") << std::string("QUJDRA==") << std::string("ABCD");
     QTest::newRow("line breaks inside") << std::string("Q\r\nU\nJ\rD") << std::string("ABC");
     QTest::newRow("blanks around") << std::string(" \t\r\n QUJD \r\n") << std::string("ABC");
-    QTest::newRow("NUL and high bytes skipped")
-            << std::string("Q\0U\xff" "J\x80" "D", 7) << std::string("ABC");
+    QTest::newRow("NUL and high bytes skipped") << std::string("Q\0U\xff"
+                                                               "J\x80"
+                                                               "D",
+        7) << std::string("ABC");
     QTest::newRow("junk after first pad") << std::string("QUI=QUJDQUJD!!==") << std::string("AB");
     QTest::newRow("pad in first place ends data") << std::string("QUJD=QUJD") << std::string("ABC");
-    QTest::newRow("pad in second place ends data") << std::string("QUJDQ=UJD") << std::string("ABC");
+    QTest::newRow("pad in second place ends data")
+        << std::string("QUJDQ=UJD") << std::string("ABC");
 }
 
 void TestCore::decodeBase64()
@@ -120,22 +123,24 @@ void TestCore::splitByDelimiter_data()
     QTest::addColumn<Pieces>("expected");
     QTest::newRow("empty text") << std::string() << std::string(",") << 0 << Pieces {};
     QTest::newRow("negative limit") << std::string("a,b") << std::string(",") << -1 << Pieces {};
-    QTest::newRow("empty delimiter") << std::string("a,b") << std::string() << 0 << Pieces { "a,b" };
+    QTest::newRow("empty delimiter")
+        << std::string("a,b") << std::string() << 0 << Pieces { "a,b" };
     QTest::newRow("two names") << std::string("COM1,COM4") << std::string(",") << 0
                                << Pieces { "COM1", "COM4" };
     QTest::newRow("empty middle piece")
-            << std::string("COM1,,COM4") << std::string(",") << 0 << Pieces { "COM1", "", "COM4" };
+        << std::string("COM1,,COM4") << std::string(",") << 0 << Pieces { "COM1", "", "COM4" };
     QTest::newRow("trailing delimiter adds nothing")
-            << std::string("COM1,") << std::string(",") << 0 << Pieces { "COM1" };
-    QTest::newRow("leading delimiter") << std::string(",COM1") << std::string(",") << 0
-                                       << Pieces { "", "COM1" };
-    QTest::newRow("only the delimiter") << std::string(",") << std::string(",") << 0 << Pieces { "" };
-    QTest::newRow("pieces not trimmed") << std::string(" a , b") << std::string(",") << 0
-                                        << Pieces { " a ", " b" };
-    QTest::newRow("limit keeps the rest") << std::string("a,b,c,d") << std::string(",") << 2
-                                          << Pieces { "a", "b,c,d" };
-    QTest::newRow("long delimiter") << std::string("a::b::c") << std::string("::") << 0
-                                    << Pieces { "a", "b", "c" };
+        << std::string("COM1,") << std::string(",") << 0 << Pieces { "COM1" };
+    QTest::newRow("leading delimiter")
+        << std::string(",COM1") << std::string(",") << 0 << Pieces { "", "COM1" };
+    QTest::newRow("only the delimiter")
+        << std::string(",") << std::string(",") << 0 << Pieces { "" };
+    QTest::newRow("pieces not trimmed")
+        << std::string(" a , b") << std::string(",") << 0 << Pieces { " a ", " b" };
+    QTest::newRow("limit keeps the rest")
+        << std::string("a,b,c,d") << std::string(",") << 2 << Pieces { "a", "b,c,d" };
+    QTest::newRow("long delimiter")
+        << std::string("a::b::c") << std::string("::") << 0 << Pieces { "a", "b", "c" };
     QTest::newRow("stops at NUL") << std::string("a,b\0,c", 6) << std::string(",") << 0
                                   << Pieces { "a", "b" };
 }
@@ -162,8 +167,8 @@ void TestCore::lineView_data()
     QTest::newRow("LF CR") << std::string("\n\r") << 1 << std::string();
     QTest::newRow("LF LF") << std::string("\n\n") << 2 << std::string();
     QTest::newRow("CR LF CR") << std::string("a\r\n\rb") << 3 << std::string("a");
-    QTest::newRow("bare LF then text") << std::string("rec\nmore\r\nlast") << 3
-                                       << std::string("rec");
+    QTest::newRow("bare LF then text")
+        << std::string("rec\nmore\r\nlast") << 3 << std::string("rec");
 }
 
 void TestCore::lineView()

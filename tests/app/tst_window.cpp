@@ -1,6 +1,6 @@
 // Start-up, the main window's port list and spinners, and the error dialog.
-#include "app/application.h"
 #include "app/apperror.h"
+#include "app/application.h"
 #include "app/frmprincipal.h"
 #include "app/startup.h"
 #include "app/updown.h"
@@ -58,13 +58,25 @@ void TestWindow::startupCreatesWindowsInOrder()
     TfrmPrincipal::portListing = [] { return QString(); };
     ProgramWindows program;
     const QStringList captions = {
-        "Digipeater APRS Vantrel v2.0 (KVELM)", "Vantrel Digi Schematic", "Tools",
-        "Beacons Example", "Generate position beacon", "Beacons Generator",
-        "Generate Object Beacon", "Generate Beacon Status Message", "Generate Beacon - Bulletin MSG",
+        "Digipeater APRS Vantrel v2.0 (KVELM)",
+        "Vantrel Digi Schematic",
+        "Tools",
+        "Beacons Example",
+        "Generate position beacon",
+        "Beacons Generator",
+        "Generate Object Beacon",
+        "Generate Beacon Status Message",
+        "Generate Beacon - Bulletin MSG",
     };
     const QStringList classes = {
-        "TfrmPrincipal",      "TfrmScheme",         "TfrmTools",     "TfrmBeaconsExample",
-        "TfrmGerarBeaconPosicao", "TfrmGeradorBeacons", "TfrmBeaconOBJ", "Tfrmstatusmsg",
+        "TfrmPrincipal",
+        "TfrmScheme",
+        "TfrmTools",
+        "TfrmBeaconsExample",
+        "TfrmGerarBeaconPosicao",
+        "TfrmGeradorBeacons",
+        "TfrmBeaconOBJ",
+        "Tfrmstatusmsg",
         "TfrmBulletin",
     };
     QCOMPARE(program.windows().size(), size_t(9));
@@ -126,7 +138,8 @@ void TestWindow::portList_data()
     QTest::newRow("single name") << "COM3" << QStringList { "COM3" };
     QTest::newRow("two names") << "COM1,COM4" << QStringList { "COM1", "COM4" };
     QTest::newRow("empty") << "" << QStringList {};
-    QTest::newRow("blanks around a name") << "  /dev/ttyUSB0 \r\n" << QStringList { "/dev/ttyUSB0" };
+    QTest::newRow("blanks around a name") << "  /dev/ttyUSB0 \r\n"
+                                          << QStringList { "/dev/ttyUSB0" };
     QTest::newRow("empty piece kept") << "COM1,,COM4" << QStringList { "COM1", "", "COM4" };
     QTest::newRow("trailing comma") << "COM1," << QStringList { "COM1" };
     QTest::newRow("leading comma") << ",COM1" << QStringList { "", "COM1" };
@@ -177,20 +190,62 @@ void TestWindow::spinnerClicks_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("clicks"); // u = up, d = down
     QTest::addColumn<QString>("expected");
-    QTest::newRow("preamble to thousands") << "UpDown2" << "999" << "u" << "1,000";
-    QTest::newRow("preamble back below") << "UpDown2" << "999" << "ud" << "999";
-    QTest::newRow("preamble grouped start") << "UpDown2" << "2,499" << "uu" << "2,500";
-    QTest::newRow("preamble bare digits") << "UpDown2" << "1500" << "u" << "1,501";
-    QTest::newRow("preamble clamps high text") << "UpDown2" << "99999999999" << "d" << "2,499";
-    QTest::newRow("interval at max") << "UpDown3" << "99" << "u" << "99";
-    QTest::newRow("interval at min") << "UpDown6" << "10" << "d" << "10";
-    QTest::newRow("interval below range") << "UpDown4" << "5" << "u" << "11";
-    QTest::newRow("ssid at min") << "UpDown1" << "0" << "d" << "0";
-    QTest::newRow("ssid at max") << "UpDown1" << "15" << "u" << "15";
-    QTest::newRow("ssid leading zero from a record") << "UpDown1" << "07" << "u" << "8";
-    QTest::newRow("ssid out of range from a record") << "UpDown1" << "99" << "d" << "14";
-    QTest::newRow("not a number keeps last value") << "UpDown1" << "abc" << "u" << "15";
-    QTest::newRow("empty keeps last value") << "UpDown1" << " " << "d" << "14";
+    QTest::newRow("preamble to thousands") << "UpDown2"
+                                           << "999"
+                                           << "u"
+                                           << "1,000";
+    QTest::newRow("preamble back below") << "UpDown2"
+                                         << "999"
+                                         << "ud"
+                                         << "999";
+    QTest::newRow("preamble grouped start") << "UpDown2"
+                                            << "2,499"
+                                            << "uu"
+                                            << "2,500";
+    QTest::newRow("preamble bare digits") << "UpDown2"
+                                          << "1500"
+                                          << "u"
+                                          << "1,501";
+    QTest::newRow("preamble clamps high text") << "UpDown2"
+                                               << "99999999999"
+                                               << "d"
+                                               << "2,499";
+    QTest::newRow("interval at max") << "UpDown3"
+                                     << "99"
+                                     << "u"
+                                     << "99";
+    QTest::newRow("interval at min") << "UpDown6"
+                                     << "10"
+                                     << "d"
+                                     << "10";
+    QTest::newRow("interval below range") << "UpDown4"
+                                          << "5"
+                                          << "u"
+                                          << "11";
+    QTest::newRow("ssid at min") << "UpDown1"
+                                 << "0"
+                                 << "d"
+                                 << "0";
+    QTest::newRow("ssid at max") << "UpDown1"
+                                 << "15"
+                                 << "u"
+                                 << "15";
+    QTest::newRow("ssid leading zero from a record") << "UpDown1"
+                                                     << "07"
+                                                     << "u"
+                                                     << "8";
+    QTest::newRow("ssid out of range from a record") << "UpDown1"
+                                                     << "99"
+                                                     << "d"
+                                                     << "14";
+    QTest::newRow("not a number keeps last value") << "UpDown1"
+                                                   << "abc"
+                                                   << "u"
+                                                   << "15";
+    QTest::newRow("empty keeps last value") << "UpDown1"
+                                            << " "
+                                            << "d"
+                                            << "14";
 }
 
 void TestWindow::spinnerClicks()
@@ -240,11 +295,11 @@ void TestWindow::spinnerKeysAndWheel()
 
     const QPointF at(5, 5);
     QWheelEvent away(at, window.edtIntervalBeacon1->mapToGlobal(at), QPoint(), QPoint(0, 120),
-                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(window.edtIntervalBeacon1, &away);
     QCOMPARE(window.edtIntervalBeacon1->text(), QStringLiteral("16"));
     QWheelEvent towards(at, window.edtIntervalBeacon1->mapToGlobal(at), QPoint(), QPoint(0, -120),
-                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(window.edtIntervalBeacon1, &towards);
     QApplication::sendEvent(window.edtIntervalBeacon1, &towards);
     QCOMPARE(window.edtIntervalBeacon1->text(), QStringLiteral("14"));
@@ -254,10 +309,12 @@ void TestWindow::errorDialogText_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("firstLine");
-    QTest::newRow("full stop added") << "Invalid stream operation" << "Invalid stream operation.";
+    QTest::newRow("full stop added") << "Invalid stream operation"
+                                     << "Invalid stream operation.";
     QTest::newRow("full stop kept") << "ComPort error: can not read from a closed port."
                                     << "ComPort error: can not read from a closed port.";
-    QTest::newRow("quoted value") << "\"AB\" is an invalid integer" << "\"AB\" is an invalid integer.";
+    QTest::newRow("quoted value") << "\"AB\" is an invalid integer"
+                                  << "\"AB\" is an invalid integer.";
 }
 
 void TestWindow::errorDialogText()
@@ -275,8 +332,9 @@ void TestWindow::errorDialogText()
     QCOMPARE(prompts->errors.size(), 1);
     QCOMPARE(prompts->errors[0].title, QStringLiteral("Vantrel"));
     QCOMPARE(prompts->errors[0].text,
-             firstLine + "\n\nPress OK to ignore and risk data corruption.\n"
-                         "Press Abort to kill the program.");
+        firstLine
+            + "\n\nPress OK to ignore and risk data corruption.\n"
+              "Press Abort to kill the program.");
 }
 
 // A widget whose paint handler fails, as any handler may.

@@ -50,7 +50,8 @@ public:
     // The message part of the last error dialog (the text before the blank line).
     QString lastErrorMessage() const
     {
-        return errors.isEmpty() ? QString() : errors.last().text.section(QStringLiteral("\n\n"), 0, 0);
+        return errors.isEmpty() ? QString()
+                                : errors.last().text.section(QStringLiteral("\n\n"), 0, 0);
     }
 };
 
