@@ -12,6 +12,8 @@ if [ "${1:-}" = "--sanitize" ]; then
     cmake_args=(-DVANTREL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
 fi
 
+# An unformatted C++ file fails the run before anything is built.
+scripts/check-format.sh
 scripts/setup.sh "$build_dir" "${cmake_args[@]}"
 
 export QT_QPA_PLATFORM=offscreen

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Fails, naming the files, when a tracked C++ file is not formatted with the committed
+# .clang-format. Run by test.sh before the build; `clang-format -i FILE` mends a file.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+"scripts/install-packages.sh" clang-format
+
+unformatted=()
+while IFS= read -r -d '' file; do
+    [ -f "$file" ] || continue
+    clang-format --dry-run -Werror "$file" >/dev/null 2>&1 || unformatted+=("$file")
+done < <(git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h' 2>/dev/null || find . -path ./build\* -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0)
+
+if ((${#unformatted[@]})); then
+    echo "Not formatted with .clang-format (run clang-format -i on them):" >&2
+    printf '  %s\n' "${unformatted[@]}" >&2
+    exit 1
+fi
+echo "Formatting: all C++ files follow .clang-format"
