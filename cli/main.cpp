@@ -1,15 +1,76 @@
 // vantrel-cli: read, show, edit and upload digipeater settings, and build beacon texts, from a
-// terminal.
-#include "cli/clicommands.h"
+// terminal. This file holds the command table and the program's help; each command lives in its
+// own file (see commands.h). Results go alone to standard output, errors to standard error in the
+// words the windows use.
+#include "app/qtbytes.h"
+#include "cli/commands.h"
 
 #include <QCoreApplication>
 #include <iostream>
 #include <unistd.h>
+
+namespace {
+
+struct Subcommand
+{
+    const char *name;
+    const char *summary;
+    CliCommand run;
+};
+
+const Subcommand subcommands[] = {
+    { "ports", "list the system's serial ports", RunPorts },
+    { "show", "print the settings a configuration file holds", RunShow },
+    { "make", "write a configuration file from a JSON object of settings", RunMake },
+    { "set", "change settings in a configuration file", RunSet },
+    { "read", "read the settings from the device", RunRead },
+    { "upload", "upload a configuration file's settings to the device", RunUpload },
+    { "beacon", "print a position, object, status or bulletin beacon text", RunBeacon },
+};
+
+void programHelp(std::ostream &out)
+{
+    out << "Usage: vantrel-cli COMMAND [options]\n"
+           "Command-line companion of the Vantrel digipeater configurator.\n\nCommands:\n";
+    for (const Subcommand &c : subcommands) {
+        std::string name = c.name;
+        name.resize(8, ' ');
+        out << "  " << name << "  " << c.summary << "\n";
+    }
+    out << "\n'vantrel-cli COMMAND --help' describes a command.\n"
+           "Exit status: 0 success, 1 bad input, 2 device or file failure.\n";
+}
+
+// Runs the command that arguments[1] names with the arguments after it.
+int dispatch(const QStringList &arguments, Io &io)
+{
+    const QString command = arguments.value(1);
+    if (command == QLatin1String("--help") || command == QLatin1String("-h")
+        || command == QLatin1String("help")) {
+        programHelp(io.out);
+        return ExitOk;
+    }
+    if (command == QLatin1String("--version")) {
+        io.out << "vantrel-cli 2.0\n";
+        return ExitOk;
+    }
+    for (const Subcommand &c : subcommands)
+        if (command == QLatin1String(c.name))
+            return c.run(QStringList { arguments[0] } + arguments.mid(2), io);
+    io.err << (command.isEmpty()
+            ? std::string("vantrel-cli: a command is needed.\n")
+            : "vantrel-cli: unknown command '" + BytesFromQString(command) + "'.\n");
+    programHelp(io.err);
+    return ExitBadInput;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vantrel-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral("2.0"));
-    return RunCli(QCoreApplication::arguments(), std::cout, std::cerr, ::isatty(STDERR_FILENO));
+    Io io { std::cout, std::cerr, ::isatty(STDERR_FILENO) != 0 };
+    return dispatch(QCoreApplication::arguments(), io);
 }

@@ -1,0 +1,52 @@
+// What every vantrel-cli command shares: where its output goes, how it refuses a command line,
+// its exit statuses and the failures that end it, and the options more than one command takes.
+#pragma once
+
+#include "app/apperror.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+enum CliExit {
+    ExitOk = 0,
+    ExitBadInput = 1, // bad arguments, values or beacon inputs
+    ExitFailure = 2, // the device or a file failed
+};
+
+// Results go to out, errors to err; when err is a terminal an upload draws its progress there.
+struct Io
+{
+    std::ostream &out;
+    std::ostream &err;
+    bool errIsTerminal; // a progress bar may be drawn on err
+};
+
+// A file or device failure, reported with exit status 2. Any other AppError a command throws is
+// bad input, reported with exit status 1.
+struct FailureError : AppError
+{
+    using AppError::AppError;
+};
+
+// Parses a command's arguments (arguments[0] is the program name). Returns an exit code when the
+// command is done already (--help shown, or the arguments were refused).
+std::optional<int> parse(
+    QCommandLineParser &parser, const QString &usageName, const QStringList &arguments, Io &io);
+
+// Refuses a command line: the problem, then where to find help. Returns ExitBadInput.
+int badUsage(Io &io, const QString &usageName, const std::string &problem);
+
+// Refuses the first positional argument as unexpected when there is one.
+std::optional<int> refuseArguments(
+    const QCommandLineParser &parser, const QString &usageName, Io &io);
+
+// Runs a command body, turning its errors into messages and exit statuses.
+int guarded(Io &io, const std::function<int()> &body);
+
+QCommandLineOption portOption();
+QCommandLineOption jsonOption();

@@ -1,0 +1,75 @@
+// vantrel-cli's device commands: ports lists the serial ports; read and upload run the main
+// window's exchange on one, headless.
+#include "app/qtbytes.h"
+#include "cli/commands.h"
+#include "cli/headlessexchange.h"
+#include "cli/settingsfile.h"
+#include "cli/settingsview.h"
+
+int RunPorts(const QStringList &arguments, Io &io)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Lists the system's serial ports, one a line."));
+    if (auto done = parse(parser, QStringLiteral("ports"), arguments, io))
+        return *done;
+    const QString list = SerialComponent::listPorts();
+    if (!list.isEmpty())
+        io.out << BytesFromQString(list.split(QLatin1Char(',')).join(QLatin1Char('\n'))) << "\n";
+    return ExitOk;
+}
+
+int RunRead(const QStringList &arguments, Io &io)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Reads the settings from the device: opens the port, collects what the device sends "
+        "for three seconds, and prints the settings or saves them to a file."));
+    const QCommandLineOption port = portOption();
+    const QCommandLineOption output(QStringList { "o", "output" },
+        QStringLiteral("Save the settings to this .cfg file."), QStringLiteral("FILE.cfg"));
+    const QCommandLineOption json = jsonOption();
+    parser.addOptions({ port, output, json });
+    const QString usage = QStringLiteral("read");
+    if (auto done = parse(parser, usage, arguments, io))
+        return *done;
+    if (!parser.isSet(port))
+        return badUsage(io, usage, "--port PATH is needed");
+    if (auto done = refuseArguments(parser, usage, io))
+        return *done;
+    return guarded(io, [&] {
+        HeadlessExchange exchange(nullptr);
+        const DeviceSettings settings = exchange.read(parser.value(port));
+        if (parser.isSet(output))
+            saveSettingsFile(parser.value(output), settings);
+        else
+            printSettings(settings, parser.isSet(json), io.out);
+        return int(ExitOk);
+    });
+}
+
+int RunUpload(const QStringList &arguments, Io &io)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Uploads the settings of a configuration file to the device: handshake, then the "
+        "record one character every 5 ms."));
+    const QCommandLineOption port = portOption();
+    parser.addOption(port);
+    parser.addPositionalArgument(
+        QStringLiteral("file"), QStringLiteral("The .cfg file."), QStringLiteral("FILE.cfg"));
+    const QString usage = QStringLiteral("upload");
+    if (auto done = parse(parser, usage, arguments, io))
+        return *done;
+    if (!parser.isSet(port))
+        return badUsage(io, usage, "--port PATH is needed");
+    if (parser.positionalArguments().size() != 1)
+        return badUsage(io, usage, "give one configuration file");
+    return guarded(io, [&] {
+        const DeviceSettings settings = loadSettingsFile(parser.positionalArguments()[0]);
+        HeadlessExchange exchange(io.errIsTerminal ? &io.err : nullptr);
+        exchange.upload(parser.value(port), settings);
+        io.err << ExchangeTexts::uploadSucceeded << "\n";
+        return int(ExitOk);
+    });
+}

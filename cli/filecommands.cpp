@@ -1,0 +1,122 @@
+// vantrel-cli's configuration file commands: show prints a file's settings, make writes a file
+// from a JSON object of settings, set changes settings in a file.
+#include "app/qtbytes.h"
+#include "cli/commands.h"
+#include "cli/settingsfile.h"
+#include "cli/settingsview.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+// The settings a JSON object in the file names, over the start values.
+DeviceSettings settingsFromJsonFile(const QString &name)
+{
+    QFile input(name);
+    if (!input.open(QIODevice::ReadOnly))
+        throw FailureError("Unable to open file \"" + BytesFromQString(name) + "\"");
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(input.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        throw AppError(BytesFromQString(name) + ": not a JSON object of settings"
+            + (error.error != QJsonParseError::NoError
+                    ? " (" + BytesFromQString(error.errorString()) + ")"
+                    : std::string()));
+    DeviceSettings settings;
+    const QJsonObject object = document.object();
+    for (auto it = object.begin(); it != object.end(); ++it)
+        applySetting(settings, BytesFromQString(it.key()), settingText(it.key(), it.value()));
+    return settings;
+}
+
+// Applies one "key=value" of the set command; flags take true/false too.
+void applyAssignment(DeviceSettings &settings, const QString &assignment)
+{
+    const qsizetype equals = assignment.indexOf(QLatin1Char('='));
+    if (equals <= 0)
+        throw AppError("\"" + BytesFromQString(assignment) + "\" is not key=value");
+    const std::string key = BytesFromQString(assignment.left(equals));
+    std::string value = BytesFromQString(assignment.mid(equals + 1));
+    const RecordField *field = FindSetting(key);
+    if (field && field->kind == FieldKind::Flag && (value == "true" || value == "false"))
+        value = value == "true" ? "1" : "0";
+    applySetting(settings, key, value);
+}
+
+} // namespace
+
+int RunShow(const QStringList &arguments, Io &io)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Prints every setting that a configuration file holds."));
+    const QCommandLineOption json = jsonOption();
+    parser.addOption(json);
+    parser.addPositionalArgument(
+        QStringLiteral("file"), QStringLiteral("A .cfg file."), QStringLiteral("FILE.cfg"));
+    const QString usage = QStringLiteral("show");
+    if (auto done = parse(parser, usage, arguments, io))
+        return *done;
+    if (parser.positionalArguments().size() != 1)
+        return badUsage(io, usage, "give one configuration file");
+    return guarded(io, [&] {
+        printSettings(
+            loadSettingsFile(parser.positionalArguments()[0]), parser.isSet(json), io.out);
+        return int(ExitOk);
+    });
+}
+
+int RunMake(const QStringList &arguments, Io &io)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes a configuration file from a JSON object of settings (as 'show --json' prints "
+        "it). Settings left out take the program's start values."));
+    const QCommandLineOption from(
+        QStringLiteral("from"), QStringLiteral("The settings."), QStringLiteral("SETTINGS.json"));
+    parser.addOption(from);
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The .cfg file to write."),
+        QStringLiteral("FILE.cfg"));
+    const QString usage = QStringLiteral("make");
+    if (auto done = parse(parser, usage, arguments, io))
+        return *done;
+    if (parser.positionalArguments().size() != 1)
+        return badUsage(io, usage, "give one configuration file to write");
+    if (!parser.isSet(from))
+        return badUsage(io, usage, "--from SETTINGS.json is needed");
+    return guarded(io, [&] {
+        saveSettingsFile(parser.positionalArguments()[0], settingsFromJsonFile(parser.value(from)));
+        return int(ExitOk);
+    });
+}
+
+int RunSet(const QStringList &arguments, Io &io)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Changes settings in a configuration file, or writes a new one from the start "
+        "values. Keys are those of 'show --json'; flags take 1/0 or true/false."));
+    parser.addPositionalArgument(
+        QStringLiteral("file"), QStringLiteral("The .cfg file."), QStringLiteral("FILE.cfg"));
+    parser.addPositionalArgument(QStringLiteral("settings"),
+        QStringLiteral("Settings to change, e.g. callsign=PY1ABC."),
+        QStringLiteral("key=value..."));
+    const QString usage = QStringLiteral("set");
+    if (auto done = parse(parser, usage, arguments, io))
+        return *done;
+    const QStringList rest = parser.positionalArguments();
+    if (rest.size() < 2)
+        return badUsage(io, usage, "give a configuration file and at least one key=value");
+    return guarded(io, [&] {
+        const QString file = rest[0];
+        DeviceSettings settings
+            = QFileInfo::exists(file) ? loadSettingsFile(file) : DeviceSettings {};
+        for (const QString &assignment : rest.mid(1))
+            applyAssignment(settings, assignment);
+        saveSettingsFile(file, settings);
+        return int(ExitOk);
+    });
+}

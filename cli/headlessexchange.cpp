@@ -1,0 +1,83 @@
+// The exchange engine without a window; see headlessexchange.h.
+#include "cli/headlessexchange.h"
+
+#include "cli/clisupport.h"
+
+HeadlessExchange::HeadlessExchange(std::ostream *progress)
+    : m_progress(progress)
+{
+    QObject::connect(
+        &m_serial, &SerialComponent::rxData, &m_engine, [this] { m_engine.takeReceivedData(); });
+}
+
+DeviceSettings HeadlessExchange::read(const QString &port)
+{
+    run([&] { m_engine.startRead(port); });
+    if (!m_applied)
+        throw FailureError(m_outcome);
+    return m_settings;
+}
+
+void HeadlessExchange::upload(const QString &port, const DeviceSettings &settings)
+{
+    // The window checks the callsign as its edit shows it.
+    run([&] { m_engine.startUpload(port, settings.callsign, BuildRecord(settings)); });
+    if (m_outcome == ExchangeTexts::callsignInvalid)
+        throw AppError(m_outcome);
+    if (m_outcome != ExchangeTexts::uploadSucceeded)
+        throw FailureError(m_outcome);
+}
+
+void HeadlessExchange::run(const std::function<void()> &start)
+{
+    try {
+        start();
+    } catch (const AppError &e) {
+        throw FailureError(e.what()); // the port could not be opened
+    }
+    if (m_engine.isRunning())
+        m_loop.exec();
+    if (!m_error.empty())
+        throw FailureError(m_error);
+}
+
+void HeadlessExchange::exchangeStarted(int progressMaximum)
+{
+    m_maximum = progressMaximum;
+}
+
+void HeadlessExchange::progressChanged(int position)
+{
+    // Only an upload's progress is worth a bar; a read's jumps from 0 to full.
+    if (!m_progress || m_maximum <= DeviceExchange::readProgressMaximum)
+        return;
+    const int width = 40;
+    const int filled = m_maximum > 0 ? position * width / m_maximum : 0;
+    *m_progress << "\r[" << std::string(size_t(filled), '#')
+                << std::string(size_t(width - filled), ' ') << "] " << position << "/" << m_maximum
+                << " characters" << std::flush;
+    m_barShown = true;
+}
+
+void HeadlessExchange::showMessage(const std::string &text)
+{
+    m_outcome = text;
+}
+
+void HeadlessExchange::applyRecord(const std::string &record)
+{
+    m_settings = ParseRecord(record, DeviceSettings {});
+    m_applied = true;
+}
+
+void HeadlessExchange::reportError(const std::string &message)
+{
+    m_error = message;
+}
+
+void HeadlessExchange::exchangeEnded()
+{
+    if (m_barShown)
+        *m_progress << "\n" << std::flush;
+    m_loop.quit();
+}

@@ -1,0 +1,49 @@
+// Drives one exchange of the engine the main window uses, without a window: collects what it
+// reports and waits for its end in a local event loop. Used by vantrel-cli's read and upload.
+#pragma once
+
+#include "app/receivebuffer.h"
+#include "config/configrecord.h"
+#include "seriallink/deviceexchange.h"
+#include "seriallink/serialcomponent.h"
+
+#include <QEventLoop>
+#include <QString>
+#include <functional>
+#include <ostream>
+#include <string>
+
+class HeadlessExchange : public ExchangeObserver
+{
+public:
+    // progress, when given, receives a bar while an upload runs.
+    explicit HeadlessExchange(std::ostream *progress);
+
+    // Runs a read. Returns the settings the device sent; throws AppError (bad input) or
+    // FailureError with the message the window would show.
+    DeviceSettings read(const QString &port);
+    // Runs an upload; throws as read does.
+    void upload(const QString &port, const DeviceSettings &settings);
+
+private:
+    void run(const std::function<void()> &start);
+
+    void exchangeStarted(int progressMaximum) override;
+    void progressChanged(int position) override;
+    void showMessage(const std::string &text) override;
+    void applyRecord(const std::string &record) override;
+    void reportError(const std::string &message) override;
+    void exchangeEnded() override;
+
+    std::ostream *m_progress;
+    SerialComponent m_serial;
+    ReceiveBuffer m_buffer;
+    DeviceExchange m_engine { m_serial, m_buffer, *this };
+    QEventLoop m_loop;
+    int m_maximum = 0;
+    bool m_barShown = false;
+    bool m_applied = false;
+    DeviceSettings m_settings;
+    std::string m_outcome;
+    std::string m_error;
+};

@@ -1,0 +1,203 @@
+// Shows settings under the main window's captions or as JSON. Both walk the record layout, so a
+// setting is shown once wherever it lives; the captions sit in one table beside the layout that
+// says which fields share a line and how their values read there.
+#include "cli/settingsview.h"
+
+#include "app/apperror.h"
+#include "app/qtbytes.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// How a caption's line reads the values of its fields.
+enum class Reads {
+    Value, // the one field's text
+    PathName, // the path list's entry
+    FlagsOn, // the labels of the flags that are on, or "(none)"
+    Entries, // the texts that are not empty, or "(none)"
+    Beacon, // "on, every 15 min: text"
+    EnableDisable,
+};
+
+struct Caption
+{
+    std::string_view keyPrefix; // the fields whose setting key starts with this
+    std::string_view caption; // '#' stands for the number in the key
+    Reads reads;
+    std::string_view label = {}; // a flag's name on its line; '#' as in caption
+};
+
+// Fields that follow one another in the layout and have the same caption share its line.
+constexpr Caption captions[] = {
+    { "callsign", "Callsign:", Reads::Value },
+    { "ssid", "SSID:", Reads::Value },
+    { "preamble", "Preamb:", Reads::Value },
+    { "path", "Beacons Wide:", Reads::PathName },
+    { "repeat.ssid", "SSIDs Allowed:", Reads::FlagsOn, "-#" },
+    { "repeat.positions", "Type of Packets Allowed:", Reads::FlagsOn, "Positions" },
+    { "repeat.objects", "Type of Packets Allowed:", Reads::FlagsOn, "Objects" },
+    { "repeat.items", "Type of Packets Allowed:", Reads::FlagsOn, "Itens" },
+    { "repeat.telemetry", "Type of Packets Allowed:", Reads::FlagsOn, "Telemetry" },
+    { "repeat.messages", "Type of Packets Allowed:", Reads::FlagsOn, "Messages" },
+    { "repeat.others", "Type of Packets Allowed:", Reads::FlagsOn, "Others" },
+    { "blacklist", "Blacklist:", Reads::Entries },
+    { "beacon", "Beacon #:", Reads::Beacon },
+    { "telemetry", "Telemetry:", Reads::EnableDisable },
+};
+
+struct ShownField
+{
+    std::string_view key;
+    std::string value;
+    std::string label;
+};
+
+struct Line
+{
+    std::string caption;
+    Reads reads;
+    std::vector<ShownField> fields;
+};
+
+const Caption &captionOf(std::string_view key)
+{
+    for (const Caption &c : captions)
+        if (key.starts_with(c.keyPrefix))
+            return c;
+    throw AppError("no caption for setting \"" + std::string(key) + "\"");
+}
+
+// The pattern with '#' replaced by the first number in the key ("beacon2.text" gives 2).
+std::string withNumber(std::string_view pattern, std::string_view key)
+{
+    const size_t first = std::min(key.find_first_of("0123456789"), key.size());
+    const size_t end = std::min(key.find_first_not_of("0123456789", first), key.size());
+    std::string text(pattern);
+    if (const size_t at = text.find('#'); at != std::string::npos)
+        text.replace(at, 1, key.substr(first, end - first));
+    return text;
+}
+
+std::vector<Line> captionLines(const DeviceSettings &settings)
+{
+    std::vector<Line> lines;
+    for (const RecordField &field : RecordLayout()) {
+        if (field.kind == FieldKind::Constant)
+            continue;
+        const Caption &c = captionOf(field.key);
+        std::string caption = withNumber(c.caption, field.key);
+        if (lines.empty() || lines.back().caption != caption)
+            lines.push_back({ std::move(caption), c.reads, {} });
+        lines.back().fields.push_back(
+            { field.key, GetSetting(settings, field), withNumber(c.label, field.key) });
+    }
+    return lines;
+}
+
+std::string joinedOrNone(const std::vector<std::string> &items, const char *separator)
+{
+    std::string text;
+    for (const std::string &item : items)
+        text += (text.empty() ? "" : separator) + item;
+    return text.empty() ? std::string("(none)") : text;
+}
+
+// The value of the line's field whose key ends with suffix.
+std::string valueOf(const Line &line, std::string_view suffix)
+{
+    for (const ShownField &f : line.fields)
+        if (f.key.ends_with(suffix))
+            return f.value;
+    return {};
+}
+
+std::string lineText(const Line &line)
+{
+    const std::string &first = line.fields.front().value;
+    std::vector<std::string> items;
+    switch (line.reads) {
+    case Reads::Value:
+        return first;
+    case Reads::PathName: {
+        const int path = std::stoi(first);
+        return path >= 0 && path < int(PathChoices.size()) ? std::string(PathChoices[size_t(path)])
+                                                           : first;
+    }
+    case Reads::FlagsOn:
+        for (const ShownField &f : line.fields)
+            if (f.value == "1")
+                items.push_back(f.label);
+        return joinedOrNone(items, " ");
+    case Reads::Entries:
+        for (const ShownField &f : line.fields)
+            if (!f.value.empty())
+                items.push_back(f.value);
+        return joinedOrNone(items, ", ");
+    case Reads::Beacon: {
+        const std::string text = valueOf(line, ".text");
+        return std::string(valueOf(line, ".enabled") == "1" ? "on" : "off") + ", every "
+            + valueOf(line, ".interval") + " min" + (text.empty() ? "" : ": " + text);
+    }
+    case Reads::EnableDisable:
+        return first == "1" ? "Enable" : "Disable";
+    }
+    return {};
+}
+
+void printCaptioned(const DeviceSettings &settings, std::ostream &out)
+{
+    for (const Line &line : captionLines(settings)) {
+        std::string caption = line.caption;
+        caption.resize(std::max<size_t>(caption.size() + 1, 26), ' ');
+        out << caption << lineText(line) << "\n";
+    }
+}
+
+// The settings as one JSON object, keyed by the setting keys of the record layout.
+QJsonObject settingsJson(const DeviceSettings &settings)
+{
+    QJsonObject json;
+    for (const RecordField &field : RecordLayout()) {
+        if (field.kind == FieldKind::Constant)
+            continue;
+        const QString key = QStringFromBytes(field.key);
+        const QString value = QStringFromBytes(GetSetting(settings, field));
+        bool isInteger = false;
+        const int number = value.toInt(&isInteger);
+        if (field.kind == FieldKind::Flag)
+            json[key] = value == QLatin1String("1");
+        else if ((field.kind == FieldKind::Number || field.kind == FieldKind::Index) && isInteger)
+            json[key] = number;
+        else
+            json[key] = value;
+    }
+    return json;
+}
+
+} // namespace
+
+void printSettings(const DeviceSettings &settings, bool asJson, std::ostream &out)
+{
+    if (asJson)
+        out << QJsonDocument(settingsJson(settings)).toJson().toStdString();
+    else
+        printCaptioned(settings, out);
+}
+
+std::string settingText(const QString &key, const QJsonValue &value)
+{
+    if (value.isBool())
+        return value.toBool() ? "1" : "0";
+    if (value.isString())
+        return BytesFromQString(value.toString());
+    if (value.isDouble()) {
+        const double number = value.toDouble();
+        if (number == double(qint64(number)))
+            return std::to_string(qint64(number));
+    }
+    throw AppError(BytesFromQString(key) + " takes a text, a whole number or true/false");
+}

@@ -1,0 +1,16 @@
+// Settings as vantrel-cli shows them: under the main window's captions, or as one JSON object
+// keyed by the setting keys of the record layout, which `make` reads back.
+#pragma once
+
+#include "config/configrecord.h"
+
+#include <QJsonValue>
+#include <ostream>
+#include <string>
+
+// Prints the settings as JSON or under the window's captions.
+void printSettings(const DeviceSettings &settings, bool asJson, std::ostream &out);
+
+// A JSON value as the text a setting takes: true/false as 1/0, numbers in decimal. Throws
+// AppError naming the key for anything else.
+std::string settingText(const QString &key, const QJsonValue &value);
