@@ -2,6 +2,7 @@
 // without hardware. The first line on standard output is the port's path (give it to
 // `vantrel --port`); what the device and the program exchange is logged after it. Runs until
 // SIGINT or SIGTERM.
+#include "app/qtbytes.h"
 #include "config/configrecord.h"
 #include "seriallink/virtualdevice.h"
 
@@ -46,7 +47,7 @@ VirtualDevice::Behaviour behaviourFromOptions(QCommandLineParser &parser,
     if (parser.isSet(leadingBreak))
         behaviour.beforeRecord = "\r\n";
     if (parser.isSet(noise))
-        behaviour.beforeRecord += parser.value(noise).toStdString();
+        behaviour.beforeRecord += BytesFromQString(parser.value(noise));
     if (parser.isSet(vanishAfter)) {
         behaviour.vanishAfter = parser.value(vanishAfter).toInt(&ok);
         if (!ok || behaviour.vanishAfter < 0)
@@ -106,10 +107,10 @@ int main(int argc, char **argv)
         VirtualDevice device(BuildRecord(DeviceSettings {}), behaviour);
         std::cout << device.portPath() << std::endl;
         device.setLogger([](const std::string &line) {
-            const QByteArray time
-                = QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz")).toUtf8();
+            const std::string time
+                = BytesFromQString(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz")));
             std::lock_guard lock(outputMutex);
-            std::cout << time.constData() << "  " << line << std::endl;
+            std::cout << time << "  " << line << std::endl;
         });
         std::cerr << "vantrel-devsim: virtual device on " << device.portPath()
                   << " (start the configurator with --port " << device.portPath() << ")"
