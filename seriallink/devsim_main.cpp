@@ -56,14 +56,9 @@ VirtualDevice::Behaviour behaviourFromOptions(QCommandLineParser &parser,
     return behaviour;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// Parses the command line; --help and --version end the process here.
+VirtualDevice::Behaviour behaviourFromCommandLine(const QCoreApplication &app)
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("vantrel-devsim"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("2.0"));
-
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "A virtual Vantrel digipeater on a pseudo-terminal. Prints the port's path as the "
@@ -90,9 +85,13 @@ int main(int argc, char **argv)
         QStringLiteral("count"));
     parser.addOptions({ silent, replyDelay, lowerCase, split, leadingBreak, noise, vanishAfter });
     parser.process(app);
-    const VirtualDevice::Behaviour behaviour = behaviourFromOptions(
+    return behaviourFromOptions(
         parser, silent, replyDelay, lowerCase, split, leadingBreak, noise, vanishAfter);
+}
 
+// Runs the device until SIGINT or SIGTERM, logging to standard output.
+int runDevice(const VirtualDevice::Behaviour &behaviour)
+{
     // The device's thread inherits this mask, so the stop signals reach sigwait() below only.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -124,4 +123,14 @@ int main(int argc, char **argv)
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vantrel-devsim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.0"));
+    return runDevice(behaviourFromCommandLine(app));
 }
