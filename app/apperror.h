@@ -1,5 +1,7 @@
-// The error type that the program's operations raise. Handlers never catch it: it travels up to
-// the application's error dialog, which shows its message (see app/application.h).
+// The error type that the program's operations raise, its message meant for the user. The
+// windows' handlers let it go: it travels up to the application's error dialog, which shows the
+// message (see app/application.h). The device exchange catches it to end an exchange cleanly
+// before reporting it, and the command-line tool catches it to print the message and exit.
 #pragma once
 
 #include <stdexcept>

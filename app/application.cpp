@@ -2,6 +2,7 @@
 #include "app/application.h"
 
 #include "app/prompts.h"
+#include "app/qtbytes.h"
 
 #include <QFont>
 #include <cstdlib>
@@ -9,7 +10,7 @@
 VantrelApplication::VantrelApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
-    setApplicationDisplayName(QString::fromLatin1(applicationTitle));
+    setApplicationDisplayName(QStringFromBytes(applicationTitle));
     // The windows ask for "Sans" and Arial; a bare machine may have neither under that name.
     QFont::insertSubstitutions(QStringLiteral("Sans"),
         { QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans") });
@@ -22,7 +23,7 @@ bool VantrelApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &e) {
-        reportEscapedError(QString::fromUtf8(e.what()));
+        reportEscapedError(QStringFromBytes(e.what()));
     } catch (...) {
         reportEscapedError(QStringLiteral("Unknown error"));
     }
@@ -42,7 +43,7 @@ QString errorDialogText(const QString &message)
 void reportEscapedError(const QString &message)
 {
     const QString title = QApplication::applicationDisplayName().isEmpty()
-        ? QString::fromLatin1(applicationTitle)
+        ? QStringFromBytes(applicationTitle)
         : QApplication::applicationDisplayName();
     if (prompts().showError(title, errorDialogText(message)) == UserPrompts::ErrorChoice::Abort)
         std::_Exit(EXIT_FAILURE);
@@ -53,6 +54,6 @@ void runHandler(const std::function<void()> &handler)
     try {
         handler();
     } catch (const std::exception &e) {
-        reportEscapedError(QString::fromUtf8(e.what()));
+        reportEscapedError(QStringFromBytes(e.what()));
     }
 }

@@ -1,6 +1,6 @@
 // The application object and the error dialog for errors that escape an event handler.
 //
-// Handlers do not catch the program's errors. Every handler is connected through
+// The windows' handlers do not catch the program's errors. Every handler is connected through
 // connectHandler(), which runs it and hands anything it throws to the error dialog; the
 // application's notify() does the same for errors thrown inside ordinary event handling, so no
 // exception ever unwinds through Qt's event loop.

@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/base64.h"
 #include "app/fixedtexts.h"
+#include "app/qtbytes.h"
 #include "app/textfuncs.h"
 #include "app/windowsupport.h"
 #include "config/settingsform.h"
@@ -16,15 +17,6 @@
 TfrmPrincipal *frmPrincipal = nullptr;
 
 std::function<QString()> TfrmPrincipal::portListing = &SerialComponent::listPorts;
-
-namespace {
-
-QString fromBytes(const std::string &bytes)
-{
-    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
-}
-
-} // namespace
 
 TfrmPrincipal::TfrmPrincipal(const QStringList &extraPorts)
     : serial(nullptr)
@@ -101,13 +93,14 @@ void TfrmPrincipal::FormCreate()
 {
     frmPrincipal->Memo1.clear();
     frmPrincipal->move(100, 50);
-    frmPrincipal->Label1->setText(fromBytes(DecodeBase64Text(FixedTexts::title)));
+    frmPrincipal->Label1->setText(QStringFromBytes(DecodeBase64Text(FixedTexts::title)));
     // The credits hold CR LF between their two lines; a label breaks at LF.
-    frmPrincipal->Label5->setText(fromBytes(DecodeBase64Text(FixedTexts::credits))
+    frmPrincipal->Label5->setText(QStringFromBytes(DecodeBase64Text(FixedTexts::credits))
                                       .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    std::string ports = portListing().toStdString();
+    std::string ports = BytesFromQString(portListing());
     if (!frmPrincipal->m_extraPorts.isEmpty()) {
-        const std::string extra = frmPrincipal->m_extraPorts.join(QLatin1Char(',')).toStdString();
+        const std::string extra
+            = BytesFromQString(frmPrincipal->m_extraPorts.join(QLatin1Char(',')));
         ports = TrimControl(ports).empty() ? extra : extra + "," + ports;
     }
     FillPortList(frmPrincipal->edtSerial, ports);
@@ -119,10 +112,10 @@ void FillPortList(QComboBox *list, const std::string &portText)
     const std::string trimmed = TrimControl(portText);
     if (trimmed.find(',') == std::string::npos) {
         if (!trimmed.empty())
-            list->addItem(fromBytes(trimmed));
+            list->addItem(QStringFromBytes(trimmed));
     } else {
         for (const std::string &piece : SplitByDelimiter(trimmed, ",", 0))
-            list->addItem(fromBytes(piece));
+            list->addItem(QStringFromBytes(piece));
     }
     list->setCurrentIndex(list->count() > 0 ? 0 : -1);
 }
@@ -134,7 +127,7 @@ void TfrmPrincipal::btFirmwareToolsClick()
 
 void TfrmPrincipal::Label5Click()
 {
-    prompts().openUrl(QUrl(fromBytes(DecodeBase64Text(FixedTexts::makerWebAddress))));
+    prompts().openUrl(QUrl(QStringFromBytes(DecodeBase64Text(FixedTexts::makerWebAddress))));
 }
 
 void TfrmPrincipal::closeEvent(QCloseEvent *event)

@@ -1,6 +1,7 @@
 // The vantrel program: the configurator's windows.
 #include "app/application.h"
 #include "app/frmprincipal.h"
+#include "app/qtbytes.h"
 #include "app/startup.h"
 
 #include <QCommandLineParser>
@@ -9,7 +10,7 @@ int main(int argc, char **argv)
 {
     VantrelApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vantrel"));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(applicationTitle));
+    QApplication::setApplicationDisplayName(QStringFromBytes(applicationTitle));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
 
     QCommandLineParser parser;

@@ -43,12 +43,31 @@ std::string TrimControl(std::string_view text)
     return std::string(text.substr(begin, end - begin));
 }
 
+namespace {
+
+char lowerAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+char upperAscii(char c)
+{
+    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+}
+
+} // namespace
+
 std::string UpperAsciiLetters(std::string_view text)
 {
     std::string out(text);
-    for (char &c : out)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
+    std::transform(out.begin(), out.end(), out.begin(), upperAscii);
+    return out;
+}
+
+std::string LowerAsciiLetters(std::string_view text)
+{
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), lowerAscii);
     return out;
 }
 
@@ -69,8 +88,13 @@ std::string PadRight(std::string_view text, size_t width, char fill)
 
 bool ContainsIgnoringCase(std::string_view haystack, std::string_view needle)
 {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
     auto it = std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end(),
-        [&](char a, char b) { return lower(a) == lower(b); });
+        [](char a, char b) { return lowerAscii(a) == lowerAscii(b); });
     return needle.empty() || it != haystack.end();
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+        [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
 }

@@ -1,4 +1,5 @@
-// Small byte-string helpers shared by the record, the port list and the beacon texts.
+// Small byte-string helpers shared by the record, the port list, the beacon texts, the
+// coordinates and the device exchange.
 // Texts are UTF-8 byte strings; every width and length here counts bytes.
 #pragma once
 
@@ -16,8 +17,11 @@ std::vector<std::string> SplitByDelimiter(
 // Removes every byte with a code of 32 or less from both ends.
 std::string TrimControl(std::string_view text);
 
-// Upper-cases the letters a to z only; every other byte stays as it is.
+// Upper-cases the letters a to z only; every other byte stays as it is. Letter case is ASCII
+// case everywhere in the program: bytes of other UTF-8 characters are never touched.
 std::string UpperAsciiLetters(std::string_view text);
+// Lower-cases the letters A to Z only; every other byte stays as it is.
+std::string LowerAsciiLetters(std::string_view text);
 
 // Pads to width with fill, on the left or on the right. Never shortens.
 std::string PadLeft(std::string_view text, size_t width, char fill);
@@ -25,3 +29,5 @@ std::string PadRight(std::string_view text, size_t width, char fill);
 
 // Case-insensitive (a-z/A-Z only) search for needle in haystack.
 bool ContainsIgnoringCase(std::string_view haystack, std::string_view needle);
+// Case-insensitive (a-z/A-Z only) comparison of two whole texts.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);

@@ -131,18 +131,6 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-bool equalsIgnoringCase(std::string_view text, std::string_view lowerWord)
-{
-    if (text.size() != lowerWord.size())
-        return false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = (text[i] >= 'A' && text[i] <= 'Z') ? char(text[i] - 'A' + 'a') : text[i];
-        if (c != lowerWord[i])
-            return false;
-    }
-    return true;
-}
-
 std::optional<ScannedNumber> scanNumber(std::string_view text)
 {
     ScannedNumber number;
@@ -153,11 +141,11 @@ std::optional<ScannedNumber> scanNumber(std::string_view text)
         return std::nullopt;
 
     const std::string_view rest = text.substr(pos);
-    if (equalsIgnoringCase(rest, "inf")) {
+    if (EqualsIgnoringCase(rest, "inf")) {
         number.kind = ScannedNumber::Kind::Infinity;
         return number;
     }
-    if (equalsIgnoringCase(rest, "nan")) {
+    if (EqualsIgnoringCase(rest, "nan")) {
         number.kind = ScannedNumber::Kind::NotANumber;
         return number;
     }

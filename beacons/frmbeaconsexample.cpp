@@ -6,6 +6,7 @@
 #include "app/base64.h"
 #include "app/fixedtexts.h"
 #include "app/prompts.h"
+#include "app/qtbytes.h"
 
 #include <QUrl>
 
@@ -15,8 +16,7 @@ namespace {
 
 QString decodeFixedText(const char *base64)
 {
-    const std::string text = DecodeBase64Text(base64);
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return QStringFromBytes(DecodeBase64Text(base64));
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // The "Generate Beacon - Bulletin MSG" window. Control texts cross into the core as UTF-8
-// (QString::toStdString).
+// (app/qtbytes.h).
 #include "beacons/frmbulletin.h"
 
 #include "app/application.h"
+#include "app/qtbytes.h"
 #include "app/windowsupport.h"
 #include "beacons/beacontexts.h"
 
@@ -22,7 +23,7 @@ TfrmBulletin::TfrmBulletin()
 void TfrmBulletin::Button1Click()
 {
     // The generated text stays editable; the next click simply overwrites it.
-    Edit1->setText(QString::fromStdString(
-        BuildBulletin(cmbbln->currentText().toStdString(), LabeledEdit1->text().toStdString())));
+    Edit1->setText(QStringFromBytes(BuildBulletin(
+        BytesFromQString(cmbbln->currentText()), BytesFromQString(LabeledEdit1->text()))));
     Edit1->setCursorPosition(0); // a long result shows its beginning
 }

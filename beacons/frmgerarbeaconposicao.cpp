@@ -1,9 +1,10 @@
 // The "Generate position beacon" window. The handlers only move texts between the controls and
-// the beacon builder; control texts cross into the core as UTF-8 (QString::toStdString).
+// the beacon builder; control texts cross into the core as UTF-8 (app/qtbytes.h).
 #include "beacons/frmgerarbeaconposicao.h"
 
 #include "app/application.h"
 #include "app/prompts.h"
+#include "app/qtbytes.h"
 #include "app/windowsupport.h"
 #include "beacons/beacontexts.h"
 #include "beacons/coordinates.h"
@@ -44,16 +45,17 @@ bool TfrmGerarBeaconPosicao::eventFilter(QObject *watched, QEvent *event)
 void TfrmGerarBeaconPosicao::btnClick()
 {
     // The edits show the normalised texts after every click, whatever happens next.
-    lat->setText(QString::fromStdString(NormaliseCoordinateText(lat->text().toStdString())));
-    lon->setText(QString::fromStdString(NormaliseCoordinateText(lon->text().toStdString())));
+    lat->setText(QStringFromBytes(NormaliseCoordinateText(BytesFromQString(lat->text()))));
+    lon->setText(QStringFromBytes(NormaliseCoordinateText(BytesFromQString(lon->text()))));
 
-    const BeaconResult result = BuildPositionBeacon({ lat->text().toStdString(),
-        lon->text().toStdString(), icone->text().toStdString(), comment->text().toStdString() });
+    const BeaconResult result
+        = BuildPositionBeacon({ BytesFromQString(lat->text()), BytesFromQString(lon->text()),
+            BytesFromQString(icone->text()), BytesFromQString(comment->text()) });
     if (!result.isGenerated()) {
-        ShowMessage(QString::fromStdString(result.refusal()));
+        ShowMessage(QStringFromBytes(result.refusal()));
         return;
     }
-    beaconStr->setText(QString::fromStdString(result.beacon()));
+    beaconStr->setText(QStringFromBytes(result.beacon()));
     beaconStr->setCursorPosition(0); // a long result shows its beginning
 }
 

@@ -1,8 +1,9 @@
 // The "Generate Beacon Status Message" window. Control texts cross into the core as UTF-8
-// (QString::toStdString).
+// (app/qtbytes.h).
 #include "beacons/frmstatusmsg.h"
 
 #include "app/application.h"
+#include "app/qtbytes.h"
 #include "app/windowsupport.h"
 #include "beacons/beacontexts.h"
 
@@ -19,6 +20,6 @@ Tfrmstatusmsg::Tfrmstatusmsg()
 
 void Tfrmstatusmsg::btnClick()
 {
-    beaconStr->setText(QString::fromStdString(BuildStatusBeacon(comment->text().toStdString())));
+    beaconStr->setText(QStringFromBytes(BuildStatusBeacon(BytesFromQString(comment->text()))));
     beaconStr->setCursorPosition(0); // a long result shows its beginning
 }

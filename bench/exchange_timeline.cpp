@@ -76,6 +76,113 @@ bool waitUntilIdle(const DeviceExchange &exchange, int timeoutMs)
     return !exchange.isRunning();
 }
 
+// The engine on a real serial port to a virtual device, with every tick of the handshake timer
+// noted as it finishes.
+struct Bench
+{
+    VirtualDevice device { BuildRecord(DeviceSettings {}) };
+    SerialComponent serial;
+    ReceiveBuffer buffer;
+    TimingObserver observer;
+    DeviceExchange exchange { serial, buffer, observer };
+    std::vector<Clock::time_point> handshakeTicks;
+    const QString port = QString::fromStdString(device.portPath());
+
+    Bench()
+    {
+        QObject::connect(
+            &serial, &SerialComponent::rxData, &exchange, &DeviceExchange::takeReceivedData);
+        // Connected after the engine's own handler, so each note is taken as the tick finishes.
+        QObject::connect(
+            &exchange.Timer1, &QTimer::timeout, [this] { handshakeTicks.push_back(Clock::now()); });
+    }
+};
+
+// The ideal timeline of one upload beside the measured one.
+std::vector<Row> uploadRows(const Bench &bench, Clock::time_point clicked, bool firstOfRun,
+    const std::vector<VirtualDevice::ReceivedByte> &bytes, std::size_t recordSize)
+{
+    const int checks = int(bench.handshakeTicks.size());
+    const double replyFound = 2000.0 + 1000.0 * (checks - 1);
+    const double firstChar = replyFound + (firstOfRun ? 50.0 : 5.0);
+    const double lastChar = firstChar + 5.0 * double(recordSize - 1);
+    const double done = lastChar + 500.0;
+
+    std::vector<Row> rows;
+    rows.push_back({ "handshake request arrives", 2000.0, msBetween(clicked, bytes[0].at) });
+    for (int i = 0; i < checks; ++i) {
+        rows.push_back(
+            { "reply check " + std::to_string(i + 1) + (i + 1 == checks ? " (reply found)" : ""),
+                2000.0 + 1000.0 * i, msBetween(clicked, bench.handshakeTicks[size_t(i)]) });
+    }
+    rows.push_back(
+        { "first record character arrives", firstChar, msBetween(clicked, bytes[1].at) });
+    rows.push_back(
+        { "last record character arrives", lastChar, msBetween(clicked, bytes.back().at) });
+    rows.push_back(
+        { "\"Configuration uploaded!\"", done, msBetween(clicked, *bench.observer.messageAt) });
+    return rows;
+}
+
+// One upload, printed; the ratio of measured to ideal time, or nothing when it failed.
+std::optional<double> runUpload(Bench &bench, int run)
+{
+    DeviceSettings settings;
+    settings.callsign = "PU" + std::to_string(run) + "ABC";
+    const std::string record = BuildRecord(settings);
+    bench.device.clearReceived();
+    bench.observer.reset();
+    bench.handshakeTicks.clear();
+
+    const Clock::time_point clicked = Clock::now();
+    bench.exchange.startUpload(bench.port, settings.callsign, record);
+    if (!waitUntilIdle(bench.exchange, 30000) || !bench.observer.messageAt) {
+        std::printf("upload %d did not finish\n", run);
+        return std::nullopt;
+    }
+    const std::vector<VirtualDevice::ReceivedByte> bytes = bench.device.received();
+    if (bench.observer.message != ExchangeTexts::uploadSucceeded
+        || bytes.size() != 1 + record.size() || bench.handshakeTicks.empty()) {
+        std::printf("upload %d failed: %s (%zu bytes received)\n", run,
+            bench.observer.message.c_str(), bytes.size());
+        return std::nullopt;
+    }
+
+    const std::vector<Row> rows = uploadRows(bench, clicked, run == 1, bytes, record.size());
+    const double sending = msBetween(bytes[1].at, bytes.back().at);
+    const double ratio = msBetween(clicked, *bench.observer.messageAt) / rows.back().ideal;
+    std::printf("upload %d (%s ms before the first character)\n", run, run == 1 ? "50" : "5");
+    printRows(rows);
+    std::printf("  sending: %zu characters in %.1f ms, %.3f ms apart (ideal 5.000)\n",
+        record.size(), sending, sending / double(record.size() - 1));
+    std::printf("  whole upload: measured/ideal = %.4f\n\n", ratio);
+    if (bench.device.record() != record) {
+        std::printf("the device did not store the uploaded record\n");
+        return std::nullopt;
+    }
+    return ratio;
+}
+
+// One read, printed; false when it failed.
+bool runRead(Bench &bench, int run)
+{
+    bench.observer.reset();
+    const Clock::time_point clicked = Clock::now();
+    bench.exchange.startRead(bench.port);
+    if (!waitUntilIdle(bench.exchange, 30000) || !bench.observer.messageAt
+        || !bench.observer.applied) {
+        std::printf("read %d failed: %s\n", run, bench.observer.message.c_str());
+        return false;
+    }
+    std::printf("read %d\n", run);
+    printRows({ { "settings evaluated, message shown", 3000.0,
+                    msBetween(clicked, *bench.observer.messageAt) },
+        { "read ended (port closed)", 3000.0, msBetween(clicked, *bench.observer.endedAt) } });
+    std::printf("  whole read: measured/ideal = %.4f\n\n",
+        msBetween(clicked, *bench.observer.endedAt) / 3000.0);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -84,20 +191,8 @@ int main(int argc, char **argv)
     const int uploads = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     const int reads = argc > 2 ? std::max(0, std::atoi(argv[2])) : 2;
 
-    VirtualDevice device(BuildRecord(DeviceSettings {}));
-    SerialComponent serial;
-    ReceiveBuffer buffer;
-    TimingObserver observer;
-    DeviceExchange exchange(serial, buffer, observer);
-    QObject::connect(
-        &serial, &SerialComponent::rxData, &exchange, &DeviceExchange::takeReceivedData);
-    // Connected after the engine's own handler, so each note is taken as the tick finishes.
-    std::vector<Clock::time_point> handshakeTicks;
-    QObject::connect(&exchange.Timer1, &QTimer::timeout,
-        [&handshakeTicks] { handshakeTicks.push_back(Clock::now()); });
-
-    const QString port = QString::fromStdString(device.portPath());
-    std::printf("virtual device on %s\n", device.portPath().c_str());
+    Bench bench;
+    std::printf("virtual device on %s\n", bench.device.portPath().c_str());
     // Timer wake-ups come late on a loaded machine; the load puts the figures in context.
     if (std::FILE *load = std::fopen("/proc/loadavg", "r")) {
         char line[128] = {};
@@ -107,78 +202,16 @@ int main(int argc, char **argv)
     }
     std::printf("\n");
 
-    DeviceSettings settings;
     std::vector<double> ratios;
     for (int run = 1; run <= uploads; ++run) {
-        settings.callsign = "PU" + std::to_string(run) + "ABC";
-        const std::string record = BuildRecord(settings);
-        device.clearReceived();
-        observer.reset();
-        handshakeTicks.clear();
-
-        const Clock::time_point clicked = Clock::now();
-        exchange.startUpload(port, settings.callsign, record);
-        if (!waitUntilIdle(exchange, 30000) || !observer.messageAt) {
-            std::printf("upload %d did not finish\n", run);
+        const std::optional<double> ratio = runUpload(bench, run);
+        if (!ratio)
             return 1;
-        }
-        const std::vector<VirtualDevice::ReceivedByte> bytes = device.received();
-        if (observer.message != ExchangeTexts::uploadSucceeded || bytes.size() != 1 + record.size()
-            || handshakeTicks.empty()) {
-            std::printf("upload %d failed: %s (%zu bytes received)\n", run,
-                observer.message.c_str(), bytes.size());
-            return 1;
-        }
-
-        const int checks = int(handshakeTicks.size());
-        const double firstGap = run == 1 ? 50.0 : 5.0;
-        const double replyFound = 2000.0 + 1000.0 * (checks - 1);
-        const double firstChar = replyFound + firstGap;
-        const double lastChar = firstChar + 5.0 * double(record.size() - 1);
-        const double done = lastChar + 500.0;
-
-        std::vector<Row> rows;
-        rows.push_back({ "handshake request arrives", 2000.0, msBetween(clicked, bytes[0].at) });
-        for (int i = 0; i < checks; ++i) {
-            rows.push_back({ "reply check " + std::to_string(i + 1)
-                    + (i + 1 == checks ? " (reply found)" : ""),
-                2000.0 + 1000.0 * i, msBetween(clicked, handshakeTicks[size_t(i)]) });
-        }
-        rows.push_back(
-            { "first record character arrives", firstChar, msBetween(clicked, bytes[1].at) });
-        rows.push_back(
-            { "last record character arrives", lastChar, msBetween(clicked, bytes.back().at) });
-        rows.push_back(
-            { "\"Configuration uploaded!\"", done, msBetween(clicked, *observer.messageAt) });
-
-        const double sending = msBetween(bytes[1].at, bytes.back().at);
-        const double ratio = msBetween(clicked, *observer.messageAt) / done;
-        ratios.push_back(ratio);
-        std::printf("upload %d (%s ms before the first character)\n", run, run == 1 ? "50" : "5");
-        printRows(rows);
-        std::printf("  sending: %zu characters in %.1f ms, %.3f ms apart (ideal 5.000)\n",
-            record.size(), sending, sending / double(record.size() - 1));
-        std::printf("  whole upload: measured/ideal = %.4f\n\n", ratio);
-        if (device.record() != record) {
-            std::printf("the device did not store the uploaded record\n");
-            return 1;
-        }
+        ratios.push_back(*ratio);
     }
-
     for (int run = 1; run <= reads; ++run) {
-        observer.reset();
-        const Clock::time_point clicked = Clock::now();
-        exchange.startRead(port);
-        if (!waitUntilIdle(exchange, 30000) || !observer.messageAt || !observer.applied) {
-            std::printf("read %d failed: %s\n", run, observer.message.c_str());
+        if (!runRead(bench, run))
             return 1;
-        }
-        std::printf("read %d\n", run);
-        printRows({ { "settings evaluated, message shown", 3000.0,
-                        msBetween(clicked, *observer.messageAt) },
-            { "read ended (port closed)", 3000.0, msBetween(clicked, *observer.endedAt) } });
-        std::printf("  whole read: measured/ideal = %.4f\n\n",
-            msBetween(clicked, *observer.endedAt) / 3000.0);
     }
 
     const auto [best, worst] = std::minmax_element(ratios.begin(), ratios.end());

@@ -1,9 +1,10 @@
 // The widget side of the settings: every control is found by the name the record layout gives,
-// and its value moved to or from the plain settings value. Texts cross the widget edge here and
-// only here, as UTF-8.
+// and its value moved to or from the plain settings value. Texts cross the widget edge as UTF-8,
+// through app/qtbytes.h.
 #include "config/settingsform.h"
 
 #include "app/frmprincipal.h"
+#include "app/qtbytes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,23 +14,13 @@
 
 namespace {
 
-QString fromBytes(const std::string &bytes)
-{
-    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
-}
-
-std::string toBytes(const QString &text)
-{
-    return text.toUtf8().toStdString();
-}
-
 // Drops whole characters from the end until the UTF-8 form fits width bytes. Bytes that are not
 // UTF-8 arrive as replacement characters, which take three bytes each, so this is needed even
 // for a text that was within its width in the record.
 QString fitToBytes(QString text, qsizetype width)
 {
     bool cut = false;
-    while (text.toUtf8().size() > width) {
+    while (qsizetype(BytesFromQString(text).size()) > width) {
         const qsizetype n = text.size();
         const bool pair
             = n >= 2 && text.at(n - 1).isLowSurrogate() && text.at(n - 2).isHighSurrogate();
@@ -58,7 +49,7 @@ public:
     State validate(QString &input, int &) const override
     {
         const bool whole = QStringView(input).isValidUtf16();
-        return whole && input.toUtf8().size() <= m_bytes ? Acceptable : Invalid;
+        return whole && qsizetype(BytesFromQString(input).size()) <= m_bytes ? Acceptable : Invalid;
     }
 
 private:
@@ -67,8 +58,7 @@ private:
 
 template <typename Control> Control *controlOf(const RecordField &field)
 {
-    auto *control = frmPrincipal->findChild<Control *>(
-        QString::fromLatin1(field.control.data(), qsizetype(field.control.size())));
+    auto *control = frmPrincipal->findChild<Control *>(QStringFromBytes(field.control));
     if (!control)
         throw std::logic_error("the main window has no control " + std::string(field.control));
     return control;
@@ -86,7 +76,7 @@ DeviceSettings ReadSettings()
         switch (field.kind) {
         case FieldKind::Text:
         case FieldKind::Number:
-            *std::get<std::string *>(ref) = toBytes(controlOf<QLineEdit>(field)->text());
+            *std::get<std::string *>(ref) = BytesFromQString(controlOf<QLineEdit>(field)->text());
             break;
         case FieldKind::Flag:
             *std::get<bool *>(ref) = controlOf<QCheckBox>(field)->isChecked();
@@ -111,13 +101,13 @@ void WriteSettings(const DeviceSettings &settings)
         switch (field.kind) {
         case FieldKind::Text: {
             auto *edit = controlOf<QLineEdit>(field);
-            edit->setText(
-                fitToBytes(fromBytes(*std::get<std::string *>(ref)), qsizetype(field.width)));
+            edit->setText(fitToBytes(
+                QStringFromBytes(*std::get<std::string *>(ref)), qsizetype(field.width)));
             edit->setCursorPosition(0); // a long beacon text shows its beginning
             break;
         }
         case FieldKind::Number:
-            controlOf<QLineEdit>(field)->setText(fromBytes(*std::get<std::string *>(ref)));
+            controlOf<QLineEdit>(field)->setText(QStringFromBytes(*std::get<std::string *>(ref)));
             break;
         case FieldKind::Flag:
             controlOf<QCheckBox>(field)->setChecked(*std::get<bool *>(ref));

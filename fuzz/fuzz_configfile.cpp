@@ -5,6 +5,7 @@
 // same settings back, directly, through the window and through a saved file.
 #include "app/apperror.h"
 #include "app/frmprincipal.h"
+#include "app/textfuncs.h"
 #include "config/configfiletext.h"
 #include "config/configrecord.h"
 #include "config/settingsform.h"
@@ -57,17 +58,6 @@ bool isPath(std::string_view record)
         && record[path.position - 1] <= '3';
 }
 
-bool equalIgnoringAsciiCase(std::string_view a, std::string_view b)
-{
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    return true;
-}
-
 std::string digitsOf(std::string_view text)
 {
     std::string digits;
@@ -87,7 +77,7 @@ void checkRoundTrip(const DeviceSettings &before, const DeviceSettings &after,
             continue;
         const std::string a = GetSetting(before, field);
         const std::string b = GetSetting(after, field);
-        const bool same = field.prep == FieldPrep::UpperCase ? equalIgnoringAsciiCase(a, b)
+        const bool same = field.prep == FieldPrep::UpperCase ? EqualsIgnoringCase(a, b)
             : field.prep == FieldPrep::DigitsOnly
             ? std::stoll("0" + digitsOf(a)) == std::stoll("0" + digitsOf(b))
             : a == b;

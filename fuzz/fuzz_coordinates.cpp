@@ -4,6 +4,7 @@
 // text says: a refusal exactly where the number grammar refuses, fields of the fixed widths with
 // minutes 00-59, and, for decimal texts, the very field that exact rational arithmetic gives.
 #include "app/apperror.h"
+#include "app/textfuncs.h"
 #include "beacons/coordinates.h"
 #include "fuzz/fuzzsupport.h"
 #include "tests/support/exactcoordinates.h"
@@ -62,9 +63,7 @@ Reading readByGrammar(std::string_view text)
     size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         reading.negative = text[i++] == '-';
-    std::string word;
-    for (const char c : text.substr(i))
-        word += (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+    const std::string word = LowerAsciiLetters(text.substr(i));
     if (word.empty())
         return reading;
     if (word == "inf" || word == "nan") {

@@ -5,6 +5,7 @@
 // outcome must not depend on how the bytes were split on the way.
 #include "app/apperror.h"
 #include "app/receivebuffer.h"
+#include "app/textfuncs.h"
 #include "config/configrecord.h"
 #include "fuzz/fuzzsupport.h"
 #include "seriallink/deviceexchange.h"
@@ -92,20 +93,7 @@ ReadRig rig;
 
 bool containsMarker(std::string_view text)
 {
-    constexpr std::string_view marker = "1kvel";
-    for (size_t i = 0; i + marker.size() <= text.size(); ++i) {
-        size_t k = 0;
-        for (; k < marker.size(); ++k) {
-            char c = text[i + k];
-            if (c >= 'A' && c <= 'Z')
-                c = char(c - 'A' + 'a');
-            if (c != marker[k])
-                break;
-        }
-        if (k == marker.size())
-            return true;
-    }
-    return false;
+    return LowerAsciiLetters(text).find("1kvel") != std::string::npos;
 }
 
 void writeToPort(std::string_view bytes, std::string_view sent)

@@ -1,21 +1,13 @@
 // The read and upload exchanges, driven by the three timers.
 #include "seriallink/deviceexchange.h"
 
+#include "app/qtbytes.h"
 #include "app/textfuncs.h"
+#include "seriallink/deviceprotocol.h"
 #include "seriallink/serialcomponent.h"
 
 #include <QThread>
-#include <algorithm>
 #include <exception>
-
-namespace {
-
-// Within a record, the telemetry flag "1" followed by the start of the trailer "KVELM-".
-constexpr std::string_view replyMarker = "1KVEL";
-constexpr std::string_view handshakeRequest = "^";
-constexpr std::string_view handshakeReply = "^W";
-
-} // namespace
 
 DeviceExchange::DeviceExchange(
     SerialComponent &serial, ReceiveBuffer &buffer, ExchangeObserver &observer, QObject *parent)
@@ -38,7 +30,7 @@ DeviceExchange::DeviceExchange(
     };
     for (const auto &t : timers) {
         t.timer->setParent(this); // findable by name, like the window's own children
-        t.timer->setObjectName(QString::fromLatin1(t.name));
+        t.timer->setObjectName(QStringFromBytes(t.name));
         t.timer->setInterval(t.interval);
         // The upload's pace is its timing: a coarse timer may be 5% off on every interval.
         t.timer->setTimerType(Qt::PreciseTimer);
@@ -102,7 +94,7 @@ void DeviceExchange::LerConfigsSerialTimer()
     m_phase = Phase::Reporting;
     if (m_buffer.lineCount() < 1) {
         m_observer.showMessage(ExchangeTexts::readFailed);
-    } else if (ContainsIgnoringCase(m_buffer.text(), replyMarker)) {
+    } else if (ContainsIgnoringCase(m_buffer.text(), DeviceProtocol::replyMarker)) {
         // The marker may be anywhere, but the device sends its record as its first line.
         m_observer.applyRecord(m_buffer.line0());
         m_observer.showMessage(ExchangeTexts::readSucceeded);
@@ -151,7 +143,7 @@ void DeviceExchange::Timer1Timer()
     Timer1.stop();
     Timer1.setInterval(handshakeRetryMs);
     if (HandshakeTries == 0) {
-        if (!m_serial.write(handshakeRequest) || m_portFailed) {
+        if (!m_serial.write(DeviceProtocol::handshakeRequest) || m_portFailed) {
             failUpload();
             return;
         }
@@ -164,7 +156,7 @@ void DeviceExchange::Timer1Timer()
     }
     // The first check runs right after the request, before any answer to it can have been
     // received; the answer is seen by the second or third check.
-    if (ContainsIgnoringCase(m_buffer.text(), handshakeReply)) {
+    if (ContainsIgnoringCase(m_buffer.text(), DeviceProtocol::handshakeReply)) {
         m_phase = Phase::Sending;
         WriteSerial.start();
     } else {
@@ -179,16 +171,13 @@ void DeviceExchange::WriteSerialTimer()
     m_observer.progressChanged(UploadPos);
     if (UploadPos == 0)
         WriteSerial.setInterval(sendingMs);
-    // The device's firmware expects this exact sequence: the first character twice, then the
-    // rest up to, but not including, the final "-" of the trailer.
-    const std::size_t index = std::size_t(std::max(UploadPos, 1) - 1);
-    const std::string character = UploadRecord.substr(std::min(index, UploadRecord.size()), 1);
-    if (!m_serial.write(character) || m_portFailed) {
+    if (!m_serial.write(DeviceProtocol::UploadCharacter(UploadRecord, std::size_t(UploadPos)))
+        || m_portFailed) {
         failUpload();
         return;
     }
     ++UploadPos;
-    if (UploadPos <= int(UploadRecord.size()) - 1) {
+    if (std::size_t(UploadPos) < DeviceProtocol::UploadTickCount(UploadRecord)) {
         WriteSerial.start();
         return;
     }

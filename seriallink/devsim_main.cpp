@@ -2,6 +2,7 @@
 // without hardware. The first line on standard output is the port's path (give it to
 // `vantrel --port`); what the device and the program exchange is logged after it. Runs until
 // SIGINT or SIGTERM.
+#include "app/qtbytes.h"
 #include "config/configrecord.h"
 #include "seriallink/virtualdevice.h"
 
@@ -46,7 +47,7 @@ VirtualDevice::Behaviour behaviourFromOptions(QCommandLineParser &parser,
     if (parser.isSet(leadingBreak))
         behaviour.beforeRecord = "\r\n";
     if (parser.isSet(noise))
-        behaviour.beforeRecord += parser.value(noise).toStdString();
+        behaviour.beforeRecord += BytesFromQString(parser.value(noise));
     if (parser.isSet(vanishAfter)) {
         behaviour.vanishAfter = parser.value(vanishAfter).toInt(&ok);
         if (!ok || behaviour.vanishAfter < 0)
@@ -55,14 +56,9 @@ VirtualDevice::Behaviour behaviourFromOptions(QCommandLineParser &parser,
     return behaviour;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// Parses the command line; --help and --version end the process here.
+VirtualDevice::Behaviour behaviourFromCommandLine(const QCoreApplication &app)
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("vantrel-devsim"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("2.0"));
-
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "A virtual Vantrel digipeater on a pseudo-terminal. Prints the port's path as the "
@@ -89,9 +85,13 @@ int main(int argc, char **argv)
         QStringLiteral("count"));
     parser.addOptions({ silent, replyDelay, lowerCase, split, leadingBreak, noise, vanishAfter });
     parser.process(app);
-    const VirtualDevice::Behaviour behaviour = behaviourFromOptions(
+    return behaviourFromOptions(
         parser, silent, replyDelay, lowerCase, split, leadingBreak, noise, vanishAfter);
+}
 
+// Runs the device until SIGINT or SIGTERM, logging to standard output.
+int runDevice(const VirtualDevice::Behaviour &behaviour)
+{
     // The device's thread inherits this mask, so the stop signals reach sigwait() below only.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -106,10 +106,10 @@ int main(int argc, char **argv)
         VirtualDevice device(BuildRecord(DeviceSettings {}), behaviour);
         std::cout << device.portPath() << std::endl;
         device.setLogger([](const std::string &line) {
-            const QByteArray time
-                = QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz")).toUtf8();
+            const std::string time
+                = BytesFromQString(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz")));
             std::lock_guard lock(outputMutex);
-            std::cout << time.constData() << "  " << line << std::endl;
+            std::cout << time << "  " << line << std::endl;
         });
         std::cerr << "vantrel-devsim: virtual device on " << device.portPath()
                   << " (start the configurator with --port " << device.portPath() << ")"
@@ -123,4 +123,14 @@ int main(int argc, char **argv)
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vantrel-devsim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.0"));
+    return runDevice(behaviourFromCommandLine(app));
 }

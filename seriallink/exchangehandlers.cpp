@@ -4,16 +4,12 @@
 #include "app/application.h"
 #include "app/frmprincipal.h"
 #include "app/prompts.h"
+#include "app/qtbytes.h"
 #include "config/settingsform.h"
 #include "seriallink/deviceexchange.h"
 #include "seriallink/serialcomponent.h"
 
 namespace {
-
-QString fromUtf8(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // Shows an exchange in the main window: progress bar, Read and Upload buttons, messages, and
 // the settings read from the device.
@@ -31,9 +27,12 @@ public:
         frmPrincipal->ProgressBar1->setMaximum(progressMaximum);
     }
     void progressChanged(int position) override { frmPrincipal->ProgressBar1->setValue(position); }
-    void showMessage(const std::string &text) override { ShowMessage(fromUtf8(text)); }
+    void showMessage(const std::string &text) override { ShowMessage(QStringFromBytes(text)); }
     void applyRecord(const std::string &record) override { ApplyConfigRecord(record); }
-    void reportError(const std::string &message) override { reportEscapedError(fromUtf8(message)); }
+    void reportError(const std::string &message) override
+    {
+        reportEscapedError(QStringFromBytes(message));
+    }
     void exchangeEnded() override
     {
         frmPrincipal->status->hide();
@@ -64,5 +63,5 @@ void TfrmPrincipal::btReadSerialClick()
 void TfrmPrincipal::btUploadSerialClick()
 {
     frmPrincipal->exchange->startUpload(frmPrincipal->edtSerial->currentText(),
-        frmPrincipal->edtCallsign->text().toStdString(), BuildConfigRecord());
+        BytesFromQString(frmPrincipal->edtCallsign->text()), BuildConfigRecord());
 }

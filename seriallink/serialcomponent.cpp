@@ -2,6 +2,7 @@
 #include "seriallink/serialcomponent.h"
 
 #include "app/apperror.h"
+#include "app/qtbytes.h"
 
 #include <QSerialPortInfo>
 #include <QStringList>
@@ -55,7 +56,7 @@ void SerialComponent::open()
     if (!opened) {
         m_opening = false;
         m_port.clearError();
-        throw AppError(("Could not open device " + path).toStdString());
+        throw AppError(BytesFromQString("Could not open device " + path));
     }
     // Pseudo-terminals and some adapters have no modem lines; raising them may fail there, and
     // that must not fail the open or leave the port in an error state.

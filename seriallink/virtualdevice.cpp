@@ -2,8 +2,10 @@
 // digipeater's part of the read and the upload.
 #include "seriallink/virtualdevice.h"
 
+#include "app/textfuncs.h"
+#include "seriallink/deviceprotocol.h"
+
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -16,18 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr char handshakeRequest = '^';
-const std::string handshakeReply = "^W";
-
-std::string lowerAsciiLetters(std::string text)
-{
-    for (char &c : text) {
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    }
-    return text;
-}
 
 std::runtime_error systemError(const char *what)
 {
@@ -58,7 +48,7 @@ std::string ReadableBytes(const std::string &bytes)
 VirtualDevice::VirtualDevice(std::string record, Behaviour behaviour)
     : m_behaviour(std::move(behaviour))
     , m_record(std::move(record))
-    , m_uploadLength(m_record.size())
+    , m_uploadLength(DeviceProtocol::UploadTickCount(m_record))
 {
     int slave = -1;
     if (::openpty(&m_master, &slave, nullptr, nullptr, nullptr) != 0)
@@ -280,7 +270,7 @@ void VirtualDevice::onBytes(const char *data, std::size_t size, Clock::time_poin
         m_received.push_back({ byte, at });
         switch (m_uploadState) {
         case UploadState::Idle:
-            if (byte != handshakeRequest) {
+            if (std::string_view(&byte, 1) != DeviceProtocol::handshakeRequest) {
                 m_otherBytes += byte;
                 break;
             }
@@ -288,13 +278,13 @@ void VirtualDevice::onBytes(const char *data, std::size_t size, Clock::time_poin
                 log("received: " + ReadableBytes(m_otherBytes));
                 m_otherBytes.clear();
             }
-            log("received the handshake request ^");
+            log("received the handshake request " + std::string(DeviceProtocol::handshakeRequest));
             if (m_behaviour.silent) {
                 log("silent: no answer");
                 break;
             }
             m_uploadState = UploadState::Answering;
-            schedule(handshakeReply, m_behaviour.replyDelay, true);
+            schedule(std::string(DeviceProtocol::handshakeReply), m_behaviour.replyDelay, true);
             break;
         case UploadState::Answering:
             // Nothing is taken before the reply has gone out.
@@ -308,9 +298,7 @@ void VirtualDevice::onBytes(const char *data, std::size_t size, Clock::time_poin
                 return;
             }
             if (m_upload.size() == m_uploadLength) {
-                // The first character comes twice on the wire; the trailer's final "-" is never
-                // sent, so the device puts it back.
-                m_record = m_upload.substr(1) + "-";
+                m_record = DeviceProtocol::RecordFromUploadWire(m_upload);
                 const auto took
                     = std::chrono::duration_cast<Milliseconds>(at - m_uploadStart).count();
                 log("upload complete: " + std::to_string(m_upload.size()) + " characters in "
@@ -330,7 +318,7 @@ void VirtualDevice::onBytes(const char *data, std::size_t size, Clock::time_poin
 void VirtualDevice::schedule(std::string bytes, Milliseconds delay, bool isReply)
 {
     if (m_behaviour.lowerCase)
-        bytes = lowerAsciiLetters(std::move(bytes));
+        bytes = LowerAsciiLetters(bytes);
     std::vector<std::size_t> cuts;
     for (std::size_t cut : m_behaviour.splitAt) {
         if (cut > 0 && cut < bytes.size())

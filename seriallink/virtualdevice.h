@@ -114,7 +114,7 @@ private:
     mutable std::mutex m_mutex; // guards everything below
     Behaviour m_behaviour;
     std::string m_record;
-    std::size_t m_uploadLength;
+    std::size_t m_uploadLength; // characters of an upload on the wire
     std::vector<ReceivedByte> m_received;
     std::function<void(const std::string &)> m_logger;
     int m_openCount = 0;

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QTest>
 
@@ -46,6 +47,15 @@ void setText(QWidget *window, const char *name, const QString &text)
     control(window, name)->setText(text);
 }
 
+// Control name to the text typed into it.
+using Edits = QMap<QString, QString>;
+
+void applyEdits(QWidget *window, const Edits &edits)
+{
+    for (auto it = edits.cbegin(); it != edits.cend(); ++it)
+        control(window, qPrintable(it.key()))->setText(it.value());
+}
+
 void click(QWidget *window, const char *buttonName)
 {
     QTest::mouseClick(control<QPushButton>(window, buttonName), Qt::LeftButton);
@@ -67,15 +77,12 @@ class TestBeaconWindows : public QObject
 {
     Q_OBJECT
 private slots:
-    void positionInitialValues();
-    void positionFailureKeepsResult_data();
-    void positionFailureKeepsResult();
+    void generatedText_data();
+    void generatedText();
+    void failureKeepsResult_data();
+    void failureKeepsResult();
     void positionResultClickSelectsAll();
     void positionKeepsContentsWhenReopened();
-    void objectInitialValues();
-    void objectFailureKeepsResult_data();
-    void objectFailureKeepsResult();
-    void statusText();
     void bulletinText_data();
     void bulletinText();
     void bulletinResultStaysEditable();
@@ -86,86 +93,121 @@ private slots:
     void titleLabels();
 };
 
-void TestBeaconWindows::positionInitialValues()
+void TestBeaconWindows::generatedText_data()
 {
+    // The window's button clicked with the values it starts with, then again after edits.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("initialText");
+    QTest::addColumn<QStringList>("coordinatesAfter"); // latitude and longitude; none: no edits
+    QTest::addColumn<Edits>("edits");
+    QTest::addColumn<QString>("editedText");
+
+    const QStringList startCoordinates { QStringLiteral("-23,12345"), QStringLiteral("-50,12345") };
+    QTest::newRow("position") << "position"
+                              << "!2307.40S/05007.40W#digipeater beacon example" << startCoordinates
+                              << Edits { { "comment", "" } } << "!2307.40S/05007.40W#";
+    QTest::newRow("object") << "object"
+                            << ";OBJTEST  *111111z2307.40S/05007.40WEdigipeater beacon example"
+                            << startCoordinates << Edits { { "nome", "obj" }, { "comment", "" } }
+                            << ";OBJ      *111111z2307.40S/05007.40WE";
+    QTest::newRow("status") << "status"
+                            << ">digipeater beacon example" << QStringList()
+                            << Edits { { "comment", "" } } << ">";
+}
+
+void TestBeaconWindows::generatedText()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, initialText);
+    QFETCH(QStringList, coordinatesAfter);
+    QFETCH(Edits, edits);
+    QFETCH(QString, editedText);
+
     ScopedScriptedPrompts prompts;
-    const auto window = shownWindow(QStringLiteral("position"));
+    const auto window = shownWindow(kind);
     QVERIFY(textOf(window.get(), "beaconStr").isEmpty());
 
     click(window.get(), "btn");
-    QCOMPARE(textOf(window.get(), "lat"), QStringLiteral("-23,12345"));
-    QCOMPARE(textOf(window.get(), "lon"), QStringLiteral("-50,12345"));
-    QCOMPARE(textOf(window.get(), "beaconStr"),
-        QStringLiteral("!2307.40S/05007.40W#digipeater beacon example"));
-    // The result is wider than its edit; it is shown from its beginning.
+    if (!coordinatesAfter.isEmpty()) {
+        QCOMPARE(textOf(window.get(), "lat"), coordinatesAfter.value(0));
+        QCOMPARE(textOf(window.get(), "lon"), coordinatesAfter.value(1));
+    }
+    QCOMPARE(textOf(window.get(), "beaconStr"), initialText);
+    // The result may be wider than its edit; it is shown from its beginning.
     QCOMPARE(control(window.get(), "beaconStr")->cursorPosition(), 0);
 
-    setText(window.get(), "comment", QString());
+    applyEdits(window.get(), edits);
     click(window.get(), "btn");
-    QCOMPARE(textOf(window.get(), "beaconStr"), QStringLiteral("!2307.40S/05007.40W#"));
+    QCOMPARE(textOf(window.get(), "beaconStr"), editedText);
     QVERIFY(prompts->messages.isEmpty());
     QVERIFY(prompts->errors.isEmpty());
 }
 
-void TestBeaconWindows::positionFailureKeepsResult_data()
+void TestBeaconWindows::failureKeepsResult_data()
 {
-    QTest::addColumn<QString>("lat");
-    QTest::addColumn<QString>("lon");
-    QTest::addColumn<QString>("icone");
+    // What is typed before the second click, and what the coordinate edits show after it.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Edits>("edits");
     QTest::addColumn<QString>("latAfter");
     QTest::addColumn<QString>("lonAfter");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("one-character symbol") << " 10.5"
-                                          << "20"
-                                          << "/"
-                                          << "10,5"
-                                          << "20"
-                                          << "Invalid symbol!" << QString();
-    QTest::newRow("only the range is reported") << "-23.12345"
-                                                << "180.5 "
-                                                << "/"
-                                                << "-23,12345"
-                                                << "180,5"
-                                                << "Invalid Lat/Long!" << QString();
-    QTest::newRow("only the conversion error is reported")
-        << "12.5.1"
-        << "-50.12345"
-        << "/"
-        << "12,5,1"
+    const auto position = [](const char *lat, const char *lon, const char *icone) {
+        return Edits { { "lat", lat }, { "lon", lon }, { "icone", icone } };
+    };
+    QTest::newRow("position, one-character symbol")
+        << "position" << position(" 10.5", "20", "/") << "10,5"
+        << "20"
+        << "Invalid symbol!" << QString();
+    QTest::newRow("position, only the range is reported")
+        << "position" << position("-23.12345", "180.5 ", "/") << "-23,12345"
+        << "180,5"
+        << "Invalid Lat/Long!" << QString();
+    QTest::newRow("position, only the conversion error is reported")
+        << "position" << position("12.5.1", "-50.12345", "/") << "12,5,1"
         << "-50,12345" << QString() << "\"12,5,1\" is an invalid float.";
-    QTest::newRow("empty longitude") << "1"
-                                     << ""
-                                     << "/#"
-                                     << "1"
-                                     << "" << QString() << "\"\" is an invalid float.";
-    QTest::newRow("not a number") << "nan"
-                                  << "1"
-                                  << "/#"
-                                  << "nan"
-                                  << "1" << QString() << "Invalid floating point operation.";
+    QTest::newRow("position, empty longitude") << "position" << position("1", "", "/#") << "1"
+                                               << "" << QString() << "\"\" is an invalid float.";
+    QTest::newRow("position, not a number")
+        << "position" << position("nan", "1", "/#") << "nan"
+        << "1" << QString() << "Invalid floating point operation.";
+
+    const auto object = [](const char *nome, const char *lat, const char *icone) {
+        return Edits { { "nome", nome }, { "lat", lat }, { "lon", " 1.25" }, { "icone", icone } };
+    };
+    QTest::newRow("object, two-character name and bad coordinate")
+        << "object" << object("ab", "1e", "/E") << "1e"
+        << "1,25" << QString() << "\"1e\" is an invalid float.";
+    QTest::newRow("object, two-character name and coordinate out of range")
+        << "object" << object("ab", "-90.5", "/E") << "-90,5"
+        << "1,25"
+        << "Invalid Object Name!" << QString();
+    QTest::newRow("object, range before symbol") << "object" << object("OBJTEST", "95", "E") << "95"
+                                                 << "1,25"
+                                                 << "Invalid Lat/Long!" << QString();
+    QTest::newRow("object, one-character symbol")
+        << "object" << object("OBJTEST", "\t1.5", "E") << "1,5"
+        << "1,25"
+        << "Invalid symbol!" << QString();
 }
 
-void TestBeaconWindows::positionFailureKeepsResult()
+void TestBeaconWindows::failureKeepsResult()
 {
-    QFETCH(QString, lat);
-    QFETCH(QString, lon);
-    QFETCH(QString, icone);
+    QFETCH(QString, kind);
+    QFETCH(Edits, edits);
     QFETCH(QString, latAfter);
     QFETCH(QString, lonAfter);
     QFETCH(QString, message);
     QFETCH(QString, error);
 
     ScopedScriptedPrompts prompts;
-    const auto window = shownWindow(QStringLiteral("position"));
+    const auto window = shownWindow(kind);
     click(window.get(), "btn");
     const QString previous = textOf(window.get(), "beaconStr");
     QVERIFY(!previous.isEmpty());
 
-    setText(window.get(), "lat", lat);
-    setText(window.get(), "lon", lon);
-    setText(window.get(), "icone", icone);
+    applyEdits(window.get(), edits);
     click(window.get(), "btn");
 
     QCOMPARE(prompts->messages, message.isEmpty() ? QStringList() : QStringList { message });
@@ -208,97 +250,6 @@ void TestBeaconWindows::positionKeepsContentsWhenReopened()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QCOMPARE(textOf(window.get(), "comment"), QStringLiteral("kept"));
     QCOMPARE(textOf(window.get(), "beaconStr"), result);
-}
-
-void TestBeaconWindows::objectInitialValues()
-{
-    ScopedScriptedPrompts prompts;
-    const auto window = shownWindow(QStringLiteral("object"));
-    click(window.get(), "btn");
-    QCOMPARE(textOf(window.get(), "lat"), QStringLiteral("-23,12345"));
-    QCOMPARE(textOf(window.get(), "lon"), QStringLiteral("-50,12345"));
-    QCOMPARE(textOf(window.get(), "beaconStr"),
-        QStringLiteral(";OBJTEST  *111111z2307.40S/05007.40WEdigipeater beacon example"));
-
-    setText(window.get(), "nome", QStringLiteral("obj"));
-    setText(window.get(), "comment", QString());
-    click(window.get(), "btn");
-    QCOMPARE(
-        textOf(window.get(), "beaconStr"), QStringLiteral(";OBJ      *111111z2307.40S/05007.40WE"));
-    QVERIFY(prompts->messages.isEmpty());
-    QVERIFY(prompts->errors.isEmpty());
-}
-
-void TestBeaconWindows::objectFailureKeepsResult_data()
-{
-    QTest::addColumn<QString>("nome");
-    QTest::addColumn<QString>("lat");
-    QTest::addColumn<QString>("icone");
-    QTest::addColumn<QString>("latAfter");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("error");
-
-    QTest::newRow("two-character name and bad coordinate")
-        << "ab"
-        << "1e"
-        << "/E"
-        << "1e" << QString() << "\"1e\" is an invalid float.";
-    QTest::newRow("two-character name and coordinate out of range")
-        << "ab"
-        << "-90.5"
-        << "/E"
-        << "-90,5"
-        << "Invalid Object Name!" << QString();
-    QTest::newRow("range before symbol") << "OBJTEST"
-                                         << "95"
-                                         << "E"
-                                         << "95"
-                                         << "Invalid Lat/Long!" << QString();
-    QTest::newRow("one-character symbol") << "OBJTEST"
-                                          << "\t1.5"
-                                          << "E"
-                                          << "1,5"
-                                          << "Invalid symbol!" << QString();
-}
-
-void TestBeaconWindows::objectFailureKeepsResult()
-{
-    QFETCH(QString, nome);
-    QFETCH(QString, lat);
-    QFETCH(QString, icone);
-    QFETCH(QString, latAfter);
-    QFETCH(QString, message);
-    QFETCH(QString, error);
-
-    ScopedScriptedPrompts prompts;
-    const auto window = shownWindow(QStringLiteral("object"));
-    click(window.get(), "btn");
-    const QString previous = textOf(window.get(), "beaconStr");
-    QVERIFY(!previous.isEmpty());
-
-    setText(window.get(), "nome", nome);
-    setText(window.get(), "lat", lat);
-    setText(window.get(), "lon", QStringLiteral(" 1.25"));
-    setText(window.get(), "icone", icone);
-    click(window.get(), "btn");
-
-    QCOMPARE(prompts->messages, message.isEmpty() ? QStringList() : QStringList { message });
-    QCOMPARE(prompts->errors.size(), error.isEmpty() ? 0 : 1);
-    QCOMPARE(prompts->lastErrorMessage(), error);
-    QCOMPARE(textOf(window.get(), "beaconStr"), previous);
-    QCOMPARE(textOf(window.get(), "lat"), latAfter);
-    QCOMPARE(textOf(window.get(), "lon"), QStringLiteral("1,25"));
-}
-
-void TestBeaconWindows::statusText()
-{
-    ScopedScriptedPrompts prompts;
-    const auto window = shownWindow(QStringLiteral("status"));
-    click(window.get(), "btn");
-    QCOMPARE(textOf(window.get(), "beaconStr"), QStringLiteral(">digipeater beacon example"));
-    setText(window.get(), "comment", QString());
-    click(window.get(), "btn");
-    QCOMPARE(textOf(window.get(), "beaconStr"), QStringLiteral(">"));
 }
 
 void TestBeaconWindows::bulletinText_data()

@@ -1,6 +1,7 @@
 // Tests of the coordinate texts: normalising, reading, the range test and the APRS fields,
 // including a check of every field against exact rational arithmetic done here with integers.
 #include "app/apperror.h"
+#include "app/qtbytes.h"
 #include "beacons/coordinates.h"
 #include "tests/support/exactcoordinates.h"
 
@@ -16,11 +17,6 @@
 
 namespace {
 
-QString q(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
 enum class Role { Latitude, Longitude };
 
 // What a generator window ends up with for one typed coordinate (the other one being 0): the
@@ -33,9 +29,10 @@ QString fieldOutcome(Role role, const std::string &normalised)
                                                     : CoordinatesInRange(0.0, value);
         if (!inRange)
             return QStringLiteral("Invalid Lat/Long!");
-        return q(role == Role::Latitude ? FormatAprsLatitude(value) : FormatAprsLongitude(value));
+        return QStringFromBytes(
+            role == Role::Latitude ? FormatAprsLatitude(value) : FormatAprsLongitude(value));
     } catch (const AppError &error) {
-        return QString::fromUtf8(error.what());
+        return QStringFromBytes(error.what());
     }
 }
 
@@ -44,7 +41,7 @@ QString parseError(const std::string &text)
     try {
         ParseCoordinate(text);
     } catch (const AppError &error) {
-        return QString::fromUtf8(error.what());
+        return QStringFromBytes(error.what());
     }
     return QString();
 }
@@ -195,7 +192,7 @@ void TestCoordinates::typedCoordinate()
     QFETCH(QString, normalised);
     QFETCH(QString, outcome);
     const std::string text = NormaliseCoordinateText(typed.toStdString());
-    QCOMPARE(q(text), normalised);
+    QCOMPARE(QStringFromBytes(text), normalised);
     QCOMPARE(fieldOutcome(latitude ? Role::Latitude : Role::Longitude, text), outcome);
 }
 
@@ -310,7 +307,7 @@ void TestCoordinates::rangeComparisonOrder()
         actual = CoordinatesInRange(latitude, longitude) ? QStringLiteral("in range")
                                                          : QStringLiteral("out of range");
     } catch (const AppError &error) {
-        actual = QString::fromUtf8(error.what());
+        actual = QStringFromBytes(error.what());
     }
     QCOMPARE(actual, outcome);
 }
@@ -360,17 +357,18 @@ void TestCoordinates::fieldsMatchExactArithmetic()
         const double parsed = ParseCoordinate(text);
         if (!sameDouble(parsed, expected)) {
             mismatches << QStringLiteral("%1 read as %2, expected %3")
-                              .arg(q(typed), hex(parsed), hex(expected));
+                              .arg(QStringFromBytes(typed), hex(parsed), hex(expected));
             continue;
         }
         const double limit = latitude ? 90.0 : 180.0;
         const bool inRange = std::fabs(expected) <= limit;
         const QString outcome = fieldOutcome(latitude ? Role::Latitude : Role::Longitude, text);
         const QString wanted = !inRange ? QStringLiteral("Invalid Lat/Long!")
-            : latitude                  ? q(referenceField(expected, 2, 'N', 'S'))
-                                        : q(referenceField(expected, 3, 'E', 'W'));
+            : latitude                  ? QStringFromBytes(referenceField(expected, 2, 'N', 'S'))
+                                        : QStringFromBytes(referenceField(expected, 3, 'E', 'W'));
         if (outcome != wanted)
-            mismatches << QStringLiteral("%1 gave %2, expected %3").arg(q(typed), outcome, wanted);
+            mismatches << QStringLiteral("%1 gave %2, expected %3")
+                              .arg(QStringFromBytes(typed), outcome, wanted);
         if (latitude && inRange
             && plainDoubleLatitude(expected) != referenceField(expected, 2, 'N', 'S'))
             sawPlainDoubleFault = true;

@@ -1,8 +1,10 @@
 // Shared by the configuration tests: the golden files, readable comparison of two settings
-// values, and a settings value that differs from the start values everywhere.
+// values, and (from tests/support) a settings value that differs from the start values
+// everywhere.
 #pragma once
 
 #include "config/configrecord.h"
+#include "tests/support/settingseverywheredifferent.h"
 
 #include <QFile>
 #include <QMetaType>
@@ -59,28 +61,3 @@ inline QString settingsDiff(const DeviceSettings &actual, const DeviceSettings &
         QCOMPARE(settingsDiff(actualValue_, expectedValue_), QString());                           \
         QVERIFY(actualValue_ == expectedValue_);                                                   \
     } while (false)
-
-// Every setting away from its start value, all within what the window allows.
-inline DeviceSettings customSettings()
-{
-    DeviceSettings s;
-    s.callsign = "N0CALL";
-    s.ssid = "7";
-    s.preamble = "1200";
-    s.path = 3;
-    for (size_t i = 0; i < s.repeatSsid.size(); ++i)
-        s.repeatSsid[i] = i % 3 == 0;
-    s.repeatPositions = false;
-    s.repeatObjects = true;
-    s.repeatItems = false;
-    s.repeatTelemetry = false;
-    s.repeatMessages = true;
-    s.repeatOthers = false;
-    s.blackList = { "N0BAD", "", "XX", "Q1ZZZZ", "AB" };
-    s.beacons[0] = { false, "!4903.50N/07201.75W-Test", "10" };
-    s.beacons[1] = { true, ">Status text", "99" };
-    s.beacons[2] = { true, ":BLN1     :Bulletin", "30" };
-    s.beacons[3] = { false, "", "45" };
-    s.telemetry = false;
-    return s;
-}

@@ -197,7 +197,7 @@ void TestConfigFile::openRestores()
     QFETCH(QByteArray, content);
     ScriptedPrompts &prompts = **m_prompts;
     writeFile(path(QStringLiteral("start.cfg")), content);
-    WriteSettings(customSettings());
+    WriteSettings(SettingsDifferingEverywhere());
     prompts.nextFileNames.push_back(path(QStringLiteral("start.cfg")));
     clickOpen();
 
@@ -253,36 +253,52 @@ void TestConfigFile::saveChangeOpenRestores()
 
 void TestConfigFile::openRefusedChangesNothing_data()
 {
+    // The file's bytes and the error's message. The message quotes a field's text, and the dialog
+    // shows it only up to a NUL byte: for such a file only its start is given (whole false).
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("whole");
     const QString emptyField = QStringLiteral("\"\" is an invalid integer");
     const std::string record = goldenFile("start-values.record");
-    QTest::newRow("empty file") << QByteArray() << QStringLiteral("Invalid stream operation");
+    QTest::newRow("empty file") << QByteArray() << QStringLiteral("Invalid stream operation")
+                                << true;
     QTest::newRow("only blanks and line breaks")
-        << QByteArray(" \r\n\t \r\n") << QStringLiteral("Invalid stream operation");
+        << QByteArray(" \r\n\t \r\n") << QStringLiteral("Invalid stream operation") << true;
     QTest::newRow("base64 of six letters")
-        << QByteArray::fromStdString(EncodeBase64Text("ABCDEF")) << emptyField;
-    QTest::newRow("record cut after position 397")
-        << QByteArray::fromStdString(EncodeBase64Text(record.substr(0, 397))) << emptyField;
+        << QByteArray::fromStdString(EncodeBase64Text("ABCDEF")) << emptyField << true;
+    QTest::newRow("record of the start values cut after position 397")
+        << QByteArray::fromStdString(EncodeBase64Text(record.substr(0, 397))) << emptyField << true;
     QTest::newRow("letter in the ssid") << QByteArray::fromStdString(
         EncodeBase64Text(record.substr(0, 6) + "1x" + record.substr(8)))
-                                        << QStringLiteral("\"1x\" is an invalid integer");
+                                        << QStringLiteral("\"1x\" is an invalid integer") << true;
+    // Found by fuzzing the file decoder.
+    QTest::newRow("record breaks off after the callsign")
+        << QByteArray("UFkF;W\x7fla") << emptyField << true;
+    QTest::newRow("NUL byte in the preamble field") << QByteArray::fromStdString(
+        EncodeBase64Text(std::string("PY0XYZ15\0"
+                                     "35011111",
+            17))) << QStringLiteral("\"") << false;
 }
 
 void TestConfigFile::openRefusedChangesNothing()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
+    QFETCH(bool, whole);
     ScriptedPrompts &prompts = **m_prompts;
     writeFile(path(QStringLiteral("bad.cfg")), content);
-    WriteSettings(customSettings());
+    WriteSettings(SettingsDifferingEverywhere());
     prompts.nextFileNames.push_back(path(QStringLiteral("bad.cfg")));
     clickOpen();
 
     QCOMPARE(prompts.errors.size(), 1);
-    QCOMPARE(prompts.lastErrorMessage(), message + (message.endsWith('.') ? "" : "."));
+    if (whole)
+        QCOMPARE(prompts.lastErrorMessage(), message + (message.endsWith('.') ? "" : "."));
+    else
+        QVERIFY2(
+            prompts.lastErrorMessage().startsWith(message), qPrintable(prompts.lastErrorMessage()));
     QVERIFY(prompts.messages.isEmpty());
-    COMPARE_SETTINGS(ReadSettings(), customSettings());
+    COMPARE_SETTINGS(ReadSettings(), SettingsDifferingEverywhere());
 }
 
 void TestConfigFile::noFileChosen_data()
@@ -301,7 +317,7 @@ void TestConfigFile::noFileChosen()
     QFETCH(FileAnswer, answer);
     ScriptedPrompts &prompts = **m_prompts;
     QVERIFY(QDir::setCurrent(m_dir->path())); // an empty name must not land here either
-    WriteSettings(customSettings());
+    WriteSettings(SettingsDifferingEverywhere());
     frmPrincipal->Memo1.setText("left alone");
     prompts.nextFileNames.push_back(answer);
     save ? clickSave() : clickOpen();
@@ -310,7 +326,7 @@ void TestConfigFile::noFileChosen()
     QVERIFY(prompts.messages.isEmpty());
     QVERIFY(prompts.errors.isEmpty());
     QCOMPARE(frmPrincipal->Memo1.text(), std::string("left alone"));
-    COMPARE_SETTINGS(ReadSettings(), customSettings());
+    COMPARE_SETTINGS(ReadSettings(), SettingsDifferingEverywhere());
     QCOMPARE(filesInDir(m_dir->path()), QStringList());
 }
 
@@ -326,7 +342,7 @@ void TestConfigFile::openWithoutFileIsSilent()
     QFETCH(QString, name);
     ScriptedPrompts &prompts = **m_prompts;
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder.cfg")));
-    WriteSettings(customSettings());
+    WriteSettings(SettingsDifferingEverywhere());
     frmPrincipal->Memo1.setText("left alone");
     prompts.nextFileNames.push_back(path(name));
     clickOpen();
@@ -334,7 +350,7 @@ void TestConfigFile::openWithoutFileIsSilent()
     QVERIFY(prompts.messages.isEmpty());
     QVERIFY(prompts.errors.isEmpty());
     QCOMPARE(frmPrincipal->Memo1.text(), std::string("left alone"));
-    COMPARE_SETTINGS(ReadSettings(), customSettings());
+    COMPARE_SETTINGS(ReadSettings(), SettingsDifferingEverywhere());
 }
 
 void TestConfigFile::saveIntoReadOnlyFolderKeepsOldFile()

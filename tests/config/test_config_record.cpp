@@ -372,8 +372,9 @@ void TestConfigRecord::roundTrip_data()
     QTest::addColumn<SettingsEdit>("expected");
 
     QTest::newRow("start values") << SettingsEdit() << SettingsEdit();
-    QTest::newRow("every setting changed") << SettingsEdit([](auto &s) { s = customSettings(); })
-                                           << SettingsEdit([](auto &s) { s = customSettings(); });
+    QTest::newRow("every setting changed")
+        << SettingsEdit([](auto &s) { s = SettingsDifferingEverywhere(); })
+        << SettingsEdit([](auto &s) { s = SettingsDifferingEverywhere(); });
     QTest::newRow("letters of callsign and blacklist upper-cased") << SettingsEdit([](auto &s) {
         s.callsign = "n0call";
         s.blackList[2] = "ab1";
@@ -413,8 +414,8 @@ void TestConfigRecord::roundTrip()
     QFETCH(SettingsEdit, settings);
     QFETCH(SettingsEdit, expected);
     // Parsed over other settings, so nothing can come back merely because it was already there.
-    COMPARE_SETTINGS(
-        ParseRecord(BuildRecord(edited(settings)), customSettings()), edited(expected));
+    COMPARE_SETTINGS(ParseRecord(BuildRecord(edited(settings)), SettingsDifferingEverywhere()),
+        edited(expected));
 }
 
 void TestConfigRecord::digitsOnly_data()

@@ -58,7 +58,10 @@ void TestConfigSettingsForm::startWindowGivesStartRecord()
 
 void TestConfigSettingsForm::writeThenRead()
 {
-    const DeviceSettings custom = customSettings();
+    DeviceSettings custom = SettingsDifferingEverywhere();
+    // A mix of checked and unchecked boxes, so that one box cannot stand in for another.
+    custom.repeatSsid[3] = true;
+    custom.repeatMessages = true;
     WriteSettings(custom);
     COMPARE_SETTINGS(ReadSettings(), custom);
     // Spot checks on the controls themselves, so a setting cannot merely round-trip through the
@@ -72,7 +75,7 @@ void TestConfigSettingsForm::writeThenRead()
     QVERIFY(!frmPrincipal->chkTT->isChecked());
     QVERIFY(frmPrincipal->chkMSG->isChecked());
     QVERIFY(!frmPrincipal->chkTelemetria->isChecked());
-    QCOMPARE(frmPrincipal->edtBlackList4->text(), QStringLiteral("Q1ZZZZ"));
+    QCOMPARE(frmPrincipal->edtBlackList4->text(), QStringLiteral("Q4DDD"));
     QVERIFY(frmPrincipal->cmbBeacon3->isChecked());
     QCOMPARE(frmPrincipal->edtBeacon3->text(), QStringLiteral(":BLN1     :Bulletin"));
     QCOMPARE(frmPrincipal->edtIntervalBeacon2->text(), QStringLiteral("99"));
@@ -125,7 +128,7 @@ void TestConfigSettingsForm::applyRefusedChangesNothing()
 {
     QFETCH(QByteArray, record);
     QFETCH(QString, message);
-    WriteSettings(customSettings());
+    WriteSettings(SettingsDifferingEverywhere());
     QString thrown;
     try {
         ApplyConfigRecord(record.toStdString());
@@ -133,7 +136,7 @@ void TestConfigSettingsForm::applyRefusedChangesNothing()
         thrown = QString::fromUtf8(e.what());
     }
     QCOMPARE(thrown, message);
-    COMPARE_SETTINGS(ReadSettings(), customSettings());
+    COMPARE_SETTINGS(ReadSettings(), SettingsDifferingEverywhere());
 }
 
 void TestConfigSettingsForm::spinnerSeparatorLeavesRecord()

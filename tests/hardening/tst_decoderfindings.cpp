@@ -1,6 +1,6 @@
 // What the fuzz targets found in the file and device decoders, kept as table rows through the
-// real handlers: files whose record breaks off or carries odd bytes are refused whole, and a
-// configuration saved and opened again comes back as it was.
+// real handlers: a configuration saved and opened again comes back as it was. (The files they
+// found to be refused whole are rows of the configuration file tests' table of refused files.)
 #include "app/base64.h"
 #include "app/frmprincipal.h"
 #include "config/configrecord.h"
@@ -40,8 +40,6 @@ private slots:
     void init();
     void cleanup();
 
-    void refusedFileChangesNothing_data();
-    void refusedFileChangesNothing();
     void savedSettingsOpenAgain_data();
     void savedSettingsOpenAgain();
 
@@ -89,40 +87,6 @@ void TestDecoderFindings::cleanup()
     m_window.reset();
     m_prompts.reset();
     m_dir.reset();
-}
-
-void TestDecoderFindings::refusedFileChangesNothing_data()
-{
-    // The file's bytes, and how the error's message starts (the message quotes the field's
-    // text, and the dialog shows it only up to a NUL byte).
-    QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QString>("messageStart");
-    QTest::newRow("record breaks off after the callsign")
-        << QByteArray("UFkF;W\x7fla") << QStringLiteral("\"\" is an invalid integer");
-    QTest::newRow("NUL byte in the preamble field") << QByteArray::fromStdString(
-        EncodeBase64Text(std::string("PY0XYZ15\0"
-                                     "35011111",
-            17))) << QStringLiteral("\"");
-    QTest::newRow("record of the start values cut at position 397")
-        << QByteArray::fromStdString(EncodeBase64Text(startRecord().substr(0, 397)))
-        << QStringLiteral("\"\" is an invalid integer");
-}
-
-void TestDecoderFindings::refusedFileChangesNothing()
-{
-    QFETCH(QByteArray, file);
-    QFETCH(QString, messageStart);
-    WriteSettings(SettingsDifferingEverywhere());
-    const DeviceSettings before = ReadSettings();
-
-    open(writeFile(file));
-
-    ScriptedPrompts &prompts = **m_prompts;
-    QCOMPARE(prompts.messages, QStringList());
-    QCOMPARE(prompts.errors.size(), 1);
-    QVERIFY2(prompts.lastErrorMessage().startsWith(messageStart),
-        qPrintable(prompts.lastErrorMessage()));
-    QVERIFY(ReadSettings() == before);
 }
 
 void TestDecoderFindings::savedSettingsOpenAgain_data()

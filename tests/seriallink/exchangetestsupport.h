@@ -8,6 +8,7 @@
 #include "seriallink/serialcomponent.h"
 #include "seriallink/virtualdevice.h"
 #include "tests/support/scriptedprompts.h"
+#include "tests/support/settingseverywheredifferent.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -94,19 +95,12 @@ inline std::unique_ptr<TfrmPrincipal> MainWindowOn(const std::string &port)
     return window;
 }
 
-// Settings that differ from the start values in every kind of field.
-inline DeviceSettings DistinctSettings()
+// Settings a device holds: different from the start values everywhere but in the telemetry flag,
+// which a device reply needs for its marker.
+inline DeviceSettings DeviceHeldSettings()
 {
-    DeviceSettings s;
-    s.callsign = "PU2ABC";
-    s.ssid = "7";
-    s.preamble = "1200";
-    s.path = 3;
-    s.repeatSsid[4] = false;
-    s.repeatMessages = false;
-    s.blackList[0] = "BAD1";
-    s.beacons[0].text = "!2200.00S/04300.00W#first beacon";
-    s.beacons[1] = { true, "!2210.00S/04310.00W#second beacon", "30" };
+    DeviceSettings s = SettingsDifferingEverywhere();
+    s.telemetry = true;
     return s;
 }
 

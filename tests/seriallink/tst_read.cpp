@@ -1,5 +1,6 @@
 // Reading the settings from the device: the main window's Read button against a virtual device
 // on a pseudo-terminal, through the real serial port.
+#include "app/textfuncs.h"
 #include "config/settingsform.h"
 #include "exchangetestsupport.h"
 
@@ -13,15 +14,11 @@ constexpr int exchangeTimeoutMs = 15000;
 
 DeviceSettings LowerCased(DeviceSettings s)
 {
-    auto lower = [](std::string &text) {
-        for (char &c : text)
-            c = char(std::tolower(static_cast<unsigned char>(c)));
-    };
-    lower(s.callsign);
+    s.callsign = LowerAsciiLetters(s.callsign);
     for (std::string &entry : s.blackList)
-        lower(entry);
+        entry = LowerAsciiLetters(entry);
     for (DeviceSettings::Beacon &beacon : s.beacons)
-        lower(beacon.text);
+        beacon.text = LowerAsciiLetters(beacon.text);
     return s;
 }
 
@@ -63,7 +60,7 @@ void TestRead::readReply_data()
     QTest::addColumn<DeviceSettings>("settingsAfter");
     QTest::addColumn<int>("minimumEvents"); // data-received events the reply came in
 
-    const DeviceSettings distinct = DistinctSettings();
+    const DeviceSettings distinct = DeviceHeldSettings();
     const QByteArray record = QByteArray::fromStdString(BuildRecord(distinct));
     const QString loaded = QStringLiteral("Settings loaded successfully!");
     const QString noSettings = QStringLiteral("No settings found in the device reply!");
@@ -168,7 +165,7 @@ void TestRead::readReply()
     if (!behaviour.silent) {
         sent = behaviour.beforeRecord + ToStd(deviceRecord) + "\r\n" + behaviour.afterRecord;
         if (behaviour.lowerCase)
-            sent = QString::fromStdString(sent).toLower().toStdString();
+            sent = LowerAsciiLetters(sent);
     }
     QCOMPARE(frmPrincipal->Memo1.text(), sent);
     QVERIFY(events.size() >= minimumEvents);
@@ -183,7 +180,7 @@ void TestRead::readReply()
 void TestRead::twoReadsEachStartEmpty()
 {
     ScopedProbingPrompts prompts;
-    const std::string record = BuildRecord(DistinctSettings());
+    const std::string record = BuildRecord(DeviceHeldSettings());
     VirtualDevice device(record);
     auto window = MainWindowOn(device.portPath());
 

@@ -60,7 +60,7 @@ void TestUpload::uploadSendsRecordAndReadBringsItBack()
     ScopedProbingPrompts prompts;
     VirtualDevice device(BuildRecord(DeviceSettings {}));
     auto window = MainWindowOn(device.portPath());
-    const DeviceSettings settings = DistinctSettings();
+    const DeviceSettings settings = DeviceHeldSettings();
     WriteSettings(settings);
     const std::string record = BuildConfigRecord();
     QCOMPARE(record.size(), size_t(404));
@@ -150,7 +150,7 @@ void TestUpload::handshakeReply()
     ScopedProbingPrompts prompts;
     VirtualDevice device(BuildRecord(DeviceSettings {}), behaviour);
     auto window = MainWindowOn(device.portPath());
-    WriteSettings(DistinctSettings());
+    WriteSettings(DeviceHeldSettings());
     const std::string record = BuildConfigRecord();
 
     QTest::mouseClick(frmPrincipal->btUploadSerial, Qt::LeftButton);

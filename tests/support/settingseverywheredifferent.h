@@ -1,5 +1,7 @@
 // Settings that differ from the start values in every field, so that a setting left over from
-// before (a partly applied record) shows up as a difference.
+// before (a partly applied record) shows up as a difference. Fields of one kind differ from each
+// other too (every blacklist entry, beacon text and interval its own), so that a value that
+// lands in the neighbouring field shows as well; every value is within what the window allows.
 #pragma once
 
 #include "config/configrecord.h"
@@ -18,12 +20,11 @@ inline DeviceSettings SettingsDifferingEverywhere()
     s.repeatPositions = s.repeatObjects = s.repeatItems = false;
     s.repeatTelemetry = s.repeatMessages = s.repeatOthers = false;
     s.blackList = { "Q1AAA", "Q2BBB", "Q3CCC", "Q4DDD", "Q5EEE" };
-    int n = 0;
-    for (DeviceSettings::Beacon &beacon : s.beacons) {
-        beacon.enabled = !beacon.enabled;
-        beacon.text = ">other beacon " + std::to_string(++n);
-        beacon.interval = "42";
-    }
+    const std::string texts[]
+        = { "!4903.50N/07201.75W-Test", ">Status text", ":BLN1     :Bulletin", ">other beacon 4" };
+    const std::string intervals[] = { "10", "99", "30", "45" };
+    for (size_t i = 0; i < s.beacons.size(); ++i)
+        s.beacons[i] = { !s.beacons[i].enabled, texts[i], intervals[i] };
     s.telemetry = false;
     return s;
 }

@@ -3,6 +3,7 @@
 #include "app/base64.h"
 #include "app/fixedtexts.h"
 #include "app/frmprincipal.h"
+#include "app/qtbytes.h"
 #include "app/startup.h"
 #include "app/windowsupport.h"
 #include "beacons/frmbeaconobj.h"
@@ -25,8 +26,7 @@ namespace {
 
 QString decoded(const char *base64)
 {
-    const std::string text = DecodeBase64Text(base64);
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return QStringFromBytes(DecodeBase64Text(base64));
 }
 
 QStringList visibleWindowTitles()
