@@ -198,6 +198,8 @@ void TestEngine::settledReadEndsEarlyWithTheFullReadsResult()
         callsOf[settledEnd] = engine.observer.calls;
         settingsOf[settledEnd] = engine.observer.settings;
         QVERIFY(!engine.serial.isOpen());
+        // The device must see the close before the next open.
+        QTRY_VERIFY(!device.isOpenByProgram());
     }
     QCOMPARE(callsOf[1], callsOf[0]);
     QVERIFY(settingsOf[1] == settingsOf[0]);
