@@ -62,7 +62,9 @@ CheckResult groupCheck(const SystemState &state, unsigned gid, const std::string
     };
     const std::string owner = port.empty() ? "" : " (group of " + port + ")";
     const bool mayOpen = port.empty() || state.mayReadWrite(port);
-    if (user.uid == 0 || has(user.sessionGroups))
+    if (user.uid == 0)
+        return { CheckStatus::Ok, "user " + user.name + " may open every port", {} };
+    if (has(user.sessionGroups))
         return { CheckStatus::Ok,
             "user " + user.name + " and this session are in group " + group + owner, {} };
     const CheckStatus problem = mayOpen ? CheckStatus::Warn : CheckStatus::Fail;
@@ -221,13 +223,10 @@ std::vector<CheckResult> RunPortChecks(const SystemState &state, const std::stri
 
 std::string FormatCheck(const CheckResult &check)
 {
-    switch (check.status) {
-    case CheckStatus::Ok:
+    if (check.status == CheckStatus::Ok)
         return "ok    " + check.text;
-    case CheckStatus::Warn:
-        return "warn  " + check.text + ". Fix: " + check.fix;
-    case CheckStatus::Fail:
-        break;
-    }
-    return "fail  " + check.text + ". Fix: " + check.fix;
+    const char end = check.text.empty() ? '.' : check.text.back();
+    const std::string sentence = check.text + (end == '.' || end == '!' ? "" : ".");
+    return (check.status == CheckStatus::Warn ? "warn  " : "fail  ") + sentence
+        + " Fix: " + check.fix;
 }

@@ -21,7 +21,7 @@ struct CheckResult
 // port: the port the user means (may be empty: then every listed port counts).
 std::vector<CheckResult> RunPortChecks(const SystemState &state, const std::string &port);
 
-// One line: "ok    text", "warn  text Fix: fix", "fail  text Fix: fix".
+// One line: "ok    text", "warn  text. Fix: fix", "fail  text. Fix: fix".
 std::string FormatCheck(const CheckResult &check);
 
 // The USB identity of a port as "vvvv:pppp name", or empty.
