@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/base64.h"
 #include "app/fixedtexts.h"
+#include "app/portlist.h"
 #include "app/qtbytes.h"
 #include "app/textfuncs.h"
 #include "app/windowsupport.h"
@@ -80,6 +81,9 @@ TfrmPrincipal::TfrmPrincipal(const QStringList &extraPorts)
         | Qt::MSWindowsFixedSizeDialogHint);
     LimitSettingEdits();
     FormCreate();
+    // Listed again whenever the drop-down opens or a serial device comes or goes.
+    new LivePortList(
+        edtSerial, m_extraPorts, [] { return portListing(); }, this);
     fitToVisibleControls();
 }
 

@@ -4,7 +4,10 @@
 // before the first character of the run's first upload and 5 ms after that, 403 further
 // characters 5 ms apart, a 500 ms pause), with the ratio of measured to ideal for each upload.
 //
-//   vantrel-bench-exchange [uploads] [reads]      (defaults: 3 uploads, 2 reads)
+// The command line's read ends as soon as the reply has settled the outcome; its wall time is
+// set against the time the device took to send its reply (goal: within 1.1).
+//
+//   vantrel-bench-exchange [uploads] [reads]      (defaults: 3 uploads, 2 reads of each kind)
 #include "config/configrecord.h"
 #include "seriallink/deviceexchange.h"
 #include "seriallink/serialcomponent.h"
@@ -16,6 +19,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -183,6 +187,72 @@ bool runRead(Bench &bench, int run)
     return true;
 }
 
+// When the virtual device finished sending its reply (the write that ended with its CR LF).
+struct ReplyClock
+{
+    std::mutex mutex;
+    std::optional<Clock::time_point> sent;
+};
+
+// One read as vantrel-cli runs it: it ends once the reply has settled the outcome. Printed; the
+// ratio of wall time to the device's reply time, or nothing when it failed.
+std::optional<double> runCliRead(Bench &bench, ReplyClock &reply, int run)
+{
+    // The virtual device notices a close by polling; a read that ends at once must not reopen
+    // the port before it has, or the device would not see a new open.
+    QElapsedTimer settle;
+    settle.start();
+    while (bench.device.isOpenByProgram() && settle.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    bench.observer.reset();
+    {
+        std::lock_guard<std::mutex> lock(reply.mutex);
+        reply.sent.reset();
+    }
+    const Clock::time_point clicked = Clock::now();
+    bench.exchange.startRead(bench.port);
+    if (!waitUntilIdle(bench.exchange, 30000) || !bench.observer.endedAt
+        || !bench.observer.applied) {
+        std::printf("command-line read %d failed: %s\n", run, bench.observer.message.c_str());
+        return std::nullopt;
+    }
+    std::lock_guard<std::mutex> lock(reply.mutex);
+    if (!reply.sent) {
+        std::printf("command-line read %d: the device sent no reply\n", run);
+        return std::nullopt;
+    }
+    const double replyMs = msBetween(clicked, *reply.sent);
+    const double wallMs = msBetween(clicked, *bench.observer.endedAt);
+    std::printf("command-line read %d (ends once the reply settles it)\n", run);
+    std::printf("  %-36s %12.1f\n  %-36s %12.1f\n", "device's reply sent, ms", replyMs,
+        "read ended (port closed), ms", wallMs);
+    std::printf("  wall/reply = %.4f\n\n", wallMs / replyMs);
+    return wallMs / replyMs;
+}
+
+// The command-line reads; the worst ratio, or nothing when one failed.
+std::optional<double> runCliReads(Bench &bench, int reads)
+{
+    ReplyClock reply;
+    bench.device.setLogger([&reply](const std::string &line) {
+        if (line.rfind("sent: ", 0) == 0 && line.find("<LF>") != std::string::npos) {
+            std::lock_guard<std::mutex> lock(reply.mutex);
+            reply.sent = Clock::now();
+        }
+    });
+    bench.exchange.setEndReadWhenSettled(true);
+    double worst = 0;
+    for (int run = 1; run <= reads; ++run) {
+        const std::optional<double> ratio = runCliRead(bench, reply, run);
+        if (!ratio)
+            return std::nullopt;
+        worst = std::max(worst, *ratio);
+    }
+    bench.exchange.setEndReadWhenSettled(false);
+    bench.device.setLogger(nullptr);
+    return worst;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -214,7 +284,13 @@ int main(int argc, char **argv)
             return 1;
     }
 
+    const std::optional<double> cliWorst = runCliReads(bench, reads);
+    if (!cliWorst)
+        return 1;
+
     const auto [best, worst] = std::minmax_element(ratios.begin(), ratios.end());
     std::printf("uploads: measured/ideal from %.4f to %.4f (goal: within 1.03)\n", *best, *worst);
-    return *worst <= 1.03 ? 0 : 2;
+    if (reads > 0)
+        std::printf("command-line reads: wall/reply at most %.4f (goal: within 1.1)\n", *cliWorst);
+    return *worst <= 1.03 && *cliWorst <= 1.1 ? 0 : 2;
 }

@@ -13,6 +13,9 @@ int RunPorts(const QStringList &arguments, Io &io);
 int RunRead(const QStringList &arguments, Io &io);
 int RunUpload(const QStringList &arguments, Io &io);
 
+// The preflight of the machine and the port (doctorcommand.cpp).
+int RunDoctor(const QStringList &arguments, Io &io);
+
 // Configuration file commands (filecommands.cpp).
 int RunShow(const QStringList &arguments, Io &io);
 int RunMake(const QStringList &arguments, Io &io);

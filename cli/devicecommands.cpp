@@ -1,21 +1,48 @@
 // vantrel-cli's device commands: ports lists the serial ports; read and upload run the main
-// window's exchange on one, headless.
+// window's exchange on one, headless (a read ends as soon as the reply has settled it).
 #include "app/qtbytes.h"
 #include "cli/commands.h"
 #include "cli/headlessexchange.h"
 #include "cli/settingsfile.h"
 #include "cli/settingsview.h"
+#include "seriallink/portchecks.h"
+#include "seriallink/portdiagnosis.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 int RunPorts(const QStringList &arguments, Io &io)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Lists the system's serial ports, one a line."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Lists the system's serial ports, one a line: the path, then the USB vendor:product and "
+        "the product name where the system knows them."));
+    const QCommandLineOption json = jsonOption();
+    parser.addOption(json);
     if (auto done = parse(parser, QStringLiteral("ports"), arguments, io))
         return *done;
-    const QString list = SerialComponent::listPorts();
-    if (!list.isEmpty())
-        io.out << BytesFromQString(list.split(QLatin1Char(',')).join(QLatin1Char('\n'))) << "\n";
+    if (auto done = refuseArguments(parser, QStringLiteral("ports"), io))
+        return *done;
+    const SystemState &state = systemState();
+    QJsonArray list;
+    for (const std::string &port : state.serialPorts()) {
+        const std::optional<UsbIdentity> usb = PortUsbIdentity(state, port);
+        if (!parser.isSet(json)) {
+            io.out << port << (usb ? "  " + UsbDescription(state, port) : std::string()) << "\n";
+            continue;
+        }
+        QJsonObject entry { { "path", QStringFromBytes(port) } };
+        if (usb) {
+            entry.insert("vendorId", QStringFromBytes(usb->vendorId));
+            entry.insert("productId", QStringFromBytes(usb->productId));
+            if (!usb->product.empty())
+                entry.insert("product", QStringFromBytes(usb->product));
+        }
+        list.append(entry);
+    }
+    if (parser.isSet(json))
+        io.out << QJsonDocument(list).toJson(QJsonDocument::Indented).toStdString();
     return ExitOk;
 }
 
@@ -24,7 +51,8 @@ int RunRead(const QStringList &arguments, Io &io)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Reads the settings from the device: opens the port, collects what the device sends "
-        "for three seconds, and prints the settings or saves them to a file."));
+        "(until its settings have arrived, at most three seconds), and prints the settings or "
+        "saves them to a file."));
     const QCommandLineOption port = portOption();
     const QCommandLineOption output(QStringList { "o", "output" },
         QStringLiteral("Save the settings to this .cfg file."), QStringLiteral("FILE.cfg"));

@@ -8,6 +8,8 @@ HeadlessExchange::HeadlessExchange(std::ostream *progress)
 {
     QObject::connect(
         &m_serial, &SerialComponent::rxData, &m_engine, [this] { m_engine.takeReceivedData(); });
+    // Nobody watches a progress bar here: a read may end once the reply has settled it.
+    m_engine.setEndReadWhenSettled(true);
 }
 
 DeviceSettings HeadlessExchange::read(const QString &port)

@@ -26,6 +26,7 @@ const Subcommand subcommands[] = {
     { "read", "read the settings from the device", RunRead },
     { "upload", "upload a configuration file's settings to the device", RunUpload },
     { "beacon", "print a position, object, status or bulletin beacon text", RunBeacon },
+    { "doctor", "check the machine and a port for what stops serial links", RunDoctor },
 };
 
 void programHelp(std::ostream &out)

@@ -45,6 +45,24 @@ DeviceExchange::~DeviceExchange() = default;
 void DeviceExchange::takeReceivedData()
 {
     m_buffer.append(m_serial.readAll());
+    if (m_endReadWhenSettled && m_phase == Phase::Reading && ReadIsSettled(m_buffer.text())) {
+        // Evaluated from the event loop, not inside the port's own notification, since the
+        // ending steps close the port.
+        QTimer::singleShot(0, this, [this] {
+            if (m_phase == Phase::Reading)
+                runTick(&DeviceExchange::LerConfigsSerialTimer);
+        });
+    }
+}
+
+bool DeviceExchange::ReadIsSettled(const std::string &received)
+{
+    const std::size_t lineEnd = received.find_first_of("\r\n");
+    const std::size_t markerIndex = DeviceProtocol::replyMarkerPosition - 1;
+    const std::string_view marker = DeviceProtocol::replyMarker;
+    if (lineEnd == std::string::npos || lineEnd < markerIndex + marker.size())
+        return false;
+    return UpperAsciiLetters(received.substr(markerIndex, marker.size())) == marker;
 }
 
 void DeviceExchange::runTick(void (DeviceExchange::*tick)())

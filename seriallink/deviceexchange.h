@@ -58,6 +58,14 @@ public:
 
     bool isRunning() const { return m_phase != Phase::Idle; }
 
+    // Lets a read end as soon as its outcome can no longer change: line 0 has ended and carries
+    // the reply marker in its place, so the 3000 ms read would apply that very line. The read
+    // then ends at once with the same result; otherwise it still waits the full 3000 ms. For
+    // the command line; the window keeps the full read its users know.
+    void setEndReadWhenSettled(bool on) { m_endReadWhenSettled = on; }
+    // Whether buffered reply text settles a read (see above).
+    static bool ReadIsSettled(const std::string &received);
+
     // The tick handlers. Each first stops its own timer; where the exchange goes on it starts a
     // timer again at its end, so a tick comes one interval after the previous one finished.
     void LerConfigsSerialTimer();
@@ -102,6 +110,7 @@ private:
     bool m_reading = false; // which exchange the current phase belongs to
     bool m_inTick = false;
     bool m_portFailed = false;
+    bool m_endReadWhenSettled = false;
 };
 
 // The texts the exchanges report.

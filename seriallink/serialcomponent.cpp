@@ -3,6 +3,7 @@
 
 #include "app/apperror.h"
 #include "app/qtbytes.h"
+#include "seriallink/portdiagnosis.h"
 
 #include <QSerialPortInfo>
 #include <QStringList>
@@ -55,8 +56,12 @@ void SerialComponent::open()
     const bool opened = m_port.open(QIODevice::ReadWrite);
     if (!opened) {
         m_opening = false;
+        const QSerialPort::SerialPortError error = m_port.error();
+        const std::string errorText = BytesFromQString(m_port.errorString());
         m_port.clearError();
-        throw AppError(BytesFromQString("Could not open device " + path));
+        // The first line is the one every user and script knows; why, and what to do, follow.
+        throw AppError(BytesFromQString("Could not open device " + path) + "\n"
+            + OpenFailureReason(systemState(), BytesFromQString(path), error, errorText));
     }
     // Pseudo-terminals and some adapters have no modem lines; raising them may fail there, and
     // that must not fail the open or leave the port in an error state.

@@ -25,7 +25,8 @@ public:
     QString devicePath() const;
 
     // Opens the port; does nothing if it is open already. Pending input and output are
-    // discarded. Throws AppError("Could not open device <path>") and stays closed on failure.
+    // discarded. Throws AppError("Could not open device <path>", then a line with the reason and
+    // one with the fix) and stays closed on failure.
     void open();
     bool isOpen() const { return m_port.isOpen(); }
 

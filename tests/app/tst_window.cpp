@@ -2,6 +2,7 @@
 #include "app/apperror.h"
 #include "app/application.h"
 #include "app/frmprincipal.h"
+#include "app/portlist.h"
 #include "app/startup.h"
 #include "app/updown.h"
 #include "tests/support/scriptedprompts.h"
@@ -27,6 +28,11 @@ private slots:
     void portList();
     void extraPortsComeFirst();
     void noPortMeansReadAndUploadFailToOpen();
+    void portListFollowsTheSystem_data();
+    void portListFollowsTheSystem();
+    void serialDeviceMessages_data();
+    void serialDeviceMessages();
+    void deviceMessageRefreshesTheList();
 
     void spinnerClicks_data();
     void spinnerClicks();
@@ -179,9 +185,114 @@ void TestWindow::noPortMeansReadAndUploadFailToOpen()
     QTest::mouseClick(window.btUploadSerial, Qt::LeftButton);
     QCOMPARE(prompts->errors.size(), 2);
     for (const auto &error : prompts->errors)
-        QVERIFY(error.text.startsWith(QStringLiteral("Could not open device .\n\n")));
+        QVERIFY(error.text.startsWith(QStringLiteral(
+            "Could not open device \nNo serial port is selected: the port list is empty.\n")));
     QVERIFY(window.btReadSerial->isEnabled() && window.btUploadSerial->isEnabled());
     QVERIFY(window.ProgressBar1->isHidden());
+}
+
+namespace {
+
+QStringList entriesOf(const QComboBox *list)
+{
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->itemText(i);
+    return entries;
+}
+
+} // namespace
+
+void TestWindow::portListFollowsTheSystem_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("selection");
+
+    QTest::newRow("port plugged in after start-up")
+        << "/dev/ttyS0" << 1 << "/dev/ttyS0,/dev/ttyUSB0"
+        << QStringList { "/dev/pts/7", "/dev/ttyS0", "/dev/ttyUSB0" } << "/dev/ttyS0";
+    QTest::newRow("first port when there was none")
+        << "" << 0 << "/dev/ttyACM0" << QStringList { "/dev/pts/7", "/dev/ttyACM0" }
+        << "/dev/pts/7";
+    QTest::newRow("selected port stays selected as another goes")
+        << "/dev/ttyUSB0,/dev/ttyUSB1" << 2 << "/dev/ttyUSB1"
+        << QStringList { "/dev/pts/7", "/dev/ttyUSB1" } << "/dev/ttyUSB1";
+    QTest::newRow("selected port unplugged: first entry")
+        << "/dev/ttyUSB0,/dev/ttyUSB1" << 2 << "/dev/ttyUSB0"
+        << QStringList { "/dev/pts/7", "/dev/ttyUSB0" } << "/dev/pts/7";
+    QTest::newRow("every system port gone: --port stays")
+        << "/dev/ttyUSB0" << 1 << "" << QStringList { "/dev/pts/7" } << "/dev/pts/7";
+}
+
+// The drop-down lists the ports again each time it opens.
+void TestWindow::portListFollowsTheSystem()
+{
+    QFETCH(QString, before);
+    QFETCH(int, selected);
+    QFETCH(QString, after);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, selection);
+    QString system = before;
+    TfrmPrincipal::portListing = [&system] { return system; };
+    TfrmPrincipal window({ QStringLiteral("/dev/pts/7") });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.edtSerial->setCurrentIndex(selected);
+
+    system = after;
+    QCOMPARE(entriesOf(window.edtSerial).size(), before.split(',', Qt::SkipEmptyParts).size() + 1);
+    window.edtSerial->showPopup();
+    QCOMPARE(entriesOf(window.edtSerial), entries);
+    QCOMPARE(window.edtSerial->currentText(), selection);
+    window.edtSerial->hidePopup();
+}
+
+void TestWindow::serialDeviceMessages_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<bool>("serialChange");
+    const auto message = [](const char *header, const char *subsystem) {
+        return QByteArray(header) + '\0' + "ACTION=x" + '\0' + "SUBSYSTEM=" + subsystem + '\0'
+            + "SEQNUM=4711" + '\0';
+    };
+    QTest::newRow("tty added") << message(
+        "add@/devices/pci0000:00/usb1/1-2/1-2:1.0/ttyUSB0/tty/ttyUSB0", "tty")
+                               << true;
+    QTest::newRow("tty removed") << message(
+        "remove@/devices/pci0000:00/usb1/1-2/1-2:1.0/tty/ttyACM0", "tty")
+                                 << true;
+    QTest::newRow("tty changed") << message("change@/devices/virtual/tty/tty1", "tty") << false;
+    QTest::newRow("USB device added")
+        << message("add@/devices/pci0000:00/usb1/1-2", "usb") << false;
+    QTest::newRow("subsystem only mentioned in the path")
+        << message("add@/devices/virtual/tty/x", "input") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void TestWindow::serialDeviceMessages()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(bool, serialChange);
+    QCOMPARE(LivePortList::IsSerialDeviceChange(message), serialChange);
+}
+
+// A device message refreshes the list by itself, a moment later, without the drop-down opening.
+void TestWindow::deviceMessageRefreshesTheList()
+{
+    QString system = QStringLiteral("/dev/ttyS0");
+    TfrmPrincipal::portListing = [&system] { return system; };
+    TfrmPrincipal window;
+    auto *live = window.findChild<LivePortList *>();
+    QVERIFY(live);
+    system = QStringLiteral("/dev/ttyS0,/dev/ttyUSB0");
+    const char message[] = "add@/devices/usb1/1-2/1-2:1.0/ttyUSB0/tty/ttyUSB0\0SUBSYSTEM=tty";
+    live->deviceMessage(QByteArray(message, sizeof message));
+    QCOMPARE(window.edtSerial->count(), 1);
+    QTRY_COMPARE(entriesOf(window.edtSerial), QStringList({ "/dev/ttyS0", "/dev/ttyUSB0" }));
+    QCOMPARE(window.edtSerial->currentText(), QStringLiteral("/dev/ttyS0"));
 }
 
 void TestWindow::spinnerClicks_data()

@@ -11,10 +11,13 @@
 #include "config/settingsform.h"
 #include "seriallink/virtualdevice.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -86,6 +89,10 @@ private slots:
     void readFailures();
     void uploadToTheDevice();
     void uploadRefusals();
+    void secondProgramOnAPortNamesTheFirst();
+    void portsPlainAndJson();
+    void doctor_data();
+    void doctor();
 };
 
 void TestCli::beacon_data()
@@ -180,6 +187,8 @@ void TestCli::helpOnEveryCommand_data()
                              << QByteArray("Usage: vantrel-cli COMMAND");
     QTest::newRow("ports") << QStringList { "ports", "--help" }
                            << QByteArray("Usage: vantrel-cli ports");
+    QTest::newRow("doctor") << QStringList { "doctor", "--help" }
+                            << QByteArray("Usage: vantrel-cli doctor");
     QTest::newRow("beacon") << QStringList { "beacon", "--help" }
                             << QByteArray("Usage: vantrel-cli beacon KIND");
     for (const char *kind : { "position", "object", "status", "bulletin" })
@@ -399,8 +408,13 @@ void TestCli::readFromTheDevice()
     VirtualDevice device(BuildRecord(held));
     const QString port = QString::fromStdString(device.portPath());
 
+    // The read ends once the record has arrived, not after the window's three seconds.
+    QElapsedTimer clock;
+    clock.start();
     const Run printed = runCli({ "read", "--port", port, "--json" });
     QCOMPARE(printed.exitCode, 0);
+    QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
+    QTRY_VERIFY(!device.isOpenByProgram());
     const QJsonObject json = QJsonDocument::fromJson(printed.out).object();
     QCOMPARE(json.value("callsign").toString(), QStringLiteral("PY2DEV"));
     QCOMPARE(json.value("beacon3.text").toString(), QStringLiteral("device beacon"));
@@ -479,7 +493,108 @@ void TestCli::uploadRefusals()
     const Run noPort = runCli({ "upload", "--port", dir.filePath("no-such-port"),
         VANTREL_TEST_DATA "/start-values.cfg" });
     QCOMPARE(noPort.exitCode, 2);
-    QCOMPARE(noPort.err, "Could not open device " + dir.filePath("no-such-port").toUtf8() + "\n");
+    const QByteArray missing = dir.filePath("no-such-port").toUtf8();
+    QCOMPARE(noPort.err,
+        "Could not open device " + missing + "\nThe device is not connected: " + missing
+            + " does not exist.\nFix: plug it in, then pick it from the port list (`vantrel-cli "
+              "ports` lists the ports).\n");
+}
+
+void TestCli::secondProgramOnAPortNamesTheFirst()
+{
+    VirtualDevice::Behaviour silent;
+    silent.silent = true; // the first read then holds the port for its three seconds
+    VirtualDevice device(BuildRecord(DeviceSettings {}), silent);
+    const QString port = QString::fromStdString(device.portPath());
+    QProcess first;
+    first.start(QStringLiteral(VANTREL_CLI), { "read", "--port", port });
+    QTRY_VERIFY(device.isOpenByProgram());
+
+    const Run second = runCli({ "read", "--port", port });
+    QCOMPARE(second.exitCode, 2);
+    const QByteArray pid = QByteArray::number(first.processId());
+    QVERIFY2(second.err.startsWith("Could not open device " + port.toUtf8()
+                 + "\nThe port is busy: vantrel-cli (process " + pid + ") holds it"),
+        second.err.constData());
+    QVERIFY(second.err.contains("\nFix: close that program (or end it with `kill " + pid + "`)"));
+    QVERIFY(first.waitForFinished(20000));
+}
+
+void TestCli::portsPlainAndJson()
+{
+    const Run plain = runCli({ "ports" });
+    const Run json = runCli({ "ports", "--json" });
+    QCOMPARE(plain.exitCode, 0);
+    QCOMPARE(json.exitCode, 0);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json.out, &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QVERIFY(document.isArray());
+    QStringList fromJson;
+    for (const QJsonValue &entry : document.array()) {
+        const QJsonObject port = entry.toObject();
+        QString line = port.value("path").toString();
+        if (port.contains("vendorId"))
+            line += "  " + port.value("vendorId").toString() + ":"
+                + port.value("productId").toString()
+                + (port.contains("product") ? " " + port.value("product").toString() : "");
+        fromJson << line;
+    }
+    QCOMPARE(QString::fromUtf8(plain.out).split('\n', Qt::SkipEmptyParts), fromJson);
+}
+
+void TestCli::doctor_data()
+{
+    QTest::addColumn<QString>("device"); // good, silent, missing, none
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("lines"); // %1 stands for the port
+
+    QTest::newRow("a good device")
+        << "good" << 0
+        << QStringList { "ok    %1 opens", "ok    a read found settings (callsign PY2DOC)" };
+    QTest::newRow("a silent device")
+        << "silent" << 2
+        << QStringList { "ok    %1 opens",
+               "fail  a read found no settings: Serial communications failed! Fix: check the "
+               "cable and that the board is powered and runs the Vantrel firmware; opening the "
+               "port resets the board (DTR), which then sends its settings." };
+    QTest::newRow("no such port")
+        << "missing" << 2
+        << QStringList { "fail  %1 does not exist: the device is not connected. Fix: plug it in; "
+                         "`vantrel-cli ports` lists the ports there are." };
+    QTest::newRow("machine only") << "none" << -1 << QStringList {};
+}
+
+// On this machine: the machine checks vary with it (they are tried on made-up machines in the
+// device layer's tests); the device's checks and the exit status do not.
+void TestCli::doctor()
+{
+    QFETCH(QString, device);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, lines);
+    DeviceSettings held;
+    held.callsign = "PY2DOC";
+    VirtualDevice::Behaviour behaviour;
+    behaviour.silent = device == "silent";
+    VirtualDevice virtualDevice(BuildRecord(held), behaviour);
+    const QString port = device == "missing" ? QStringLiteral("/dev/vantrel-no-such-port")
+                                             : QString::fromStdString(virtualDevice.portPath());
+    const Run run = runCli(
+        device == "none" ? QStringList { "doctor" } : QStringList { "doctor", "--port", port });
+    const QStringList printed = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
+    bool failed = false;
+    for (const QString &line : printed) {
+        QVERIFY2(QRegularExpression("^(ok    |(warn|fail)  .*[.!] Fix: .)").match(line).hasMatch(),
+            qPrintable(line));
+        failed = failed || line.startsWith("fail");
+    }
+    QVERIFY(printed.size() >= 5);
+    QCOMPARE(run.exitCode, failed ? 2 : 0);
+    if (exitCode >= 0)
+        QCOMPARE(run.exitCode, exitCode);
+    for (const QString &line : lines)
+        QVERIFY2(printed.contains(QString(line).replace("%1", port)),
+            qPrintable(QString(line).replace("%1", port) + "\nin:\n" + run.out));
 }
 
 QTEST_MAIN(TestCli)

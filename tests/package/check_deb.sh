@@ -24,7 +24,7 @@ for path in ./usr/bin/vantrel ./usr/bin/vantrel-cli ./usr/bin/vantrel-devsim \
     ./usr/share/applications/org.example.vantrel.desktop \
     ./usr/share/metainfo/org.example.vantrel.metainfo.xml \
     ./usr/share/icons/hicolor/scalable/apps/org.example.vantrel.svg \
-    ./usr/share/man/man1/vantrel-cli.1; do
+    ./usr/share/man/man1/vantrel-cli.1 ./usr/lib/udev/rules.d/60-vantrel.rules; do
     grep -qx "$path" <<<"$files" || grep -qx "$path.gz" <<<"$files" || fail "package lacks $path"
 done
 
@@ -34,6 +34,21 @@ desktop-file-validate "$work/root/usr/share/applications/org.example.vantrel.des
 appstreamcli validate --no-net --pedantic \
     "$work/root/usr/share/metainfo/org.example.vantrel.metainfo.xml" >/dev/null
 
+# The udev rules parse: udevadm verify where this udev has it, else a check of every rule line.
+rules="$work/root/usr/lib/udev/rules.d/60-vantrel.rules"
+if command -v udevadm >/dev/null && udevadm verify --help >/dev/null 2>&1; then
+    udevadm verify "$rules" || fail "udevadm verify rejected the rules"
+else
+    bash "$(dirname "$0")/check_udev_rules.sh" "$rules" || fail "the udev rules do not parse"
+fi
+
 # Unpacked into a clean root, the program runs with nothing but the system's Qt.
 help=$("$work/root/usr/bin/vantrel-cli" --help)
 grep -q "Usage: vantrel-cli COMMAND" <<<"$help" || fail "vantrel-cli --help printed: $help"
+
+# The rules cover the boards' USB serial chips, each with both settings.
+for chip in 'idVendor}=="2341"' 'idVendor}=="1a86", ATTRS{idProduct}=="7523"' \
+    'idVendor}=="0403", ATTRS{idProduct}=="6001"' 'idVendor}=="10c4", ATTRS{idProduct}=="ea60"'; do
+    grep -F "$chip" "$rules" | grep -F 'ENV{ID_MM_DEVICE_IGNORE}="1"' | grep -qF 'TAG+="uaccess"' ||
+        fail "the udev rules do not cover $chip"
+done

@@ -6,6 +6,7 @@
 #include "seriallink/serialcomponent.h"
 #include "seriallink/virtualdevice.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <numeric>
 
@@ -76,6 +77,10 @@ private slots:
     void uploadReportsBeforeEnding();
     void readErrorIsReportedThenReadEnds();
     void shortCallsignIsOnlyReported();
+    void settledReply_data();
+    void settledReply();
+    void settledReadEndsEarlyWithTheFullReadsResult_data();
+    void settledReadEndsEarlyWithTheFullReadsResult();
 };
 
 void TestEngine::uploadReportsBeforeEnding()
@@ -124,6 +129,86 @@ void TestEngine::shortCallsignIsOnlyReported()
     QCOMPARE(engine.observer.calls, QStringList { "Callsign invalid!" });
     QVERIFY(!engine.exchange.isRunning());
     QVERIFY(!engine.exchange.Timer1.isActive());
+}
+
+void TestEngine::settledReply_data()
+{
+    QTest::addColumn<QByteArray>("received");
+    QTest::addColumn<bool>("settled");
+    const QByteArray record = QByteArray::fromStdString(BuildRecord(DeviceSettings {}));
+    DeviceSettings telemetryOff;
+    telemetryOff.telemetry = false;
+    QTest::newRow("record, CR LF") << record + "\r\n" << true;
+    QTest::newRow("record, LF") << record + "\n" << true;
+    QTest::newRow("record, CR only so far") << record + "\r" << true;
+    QTest::newRow("record, then more lines") << record + "\r\nEND\r\n" << true;
+    QTest::newRow("lower-case marker") << record.toLower() + "\r\n" << true;
+    QTest::newRow("line not ended yet") << record << false;
+    QTest::newRow("record cut before its marker") << record.left(400) + "\r\n" << false;
+    QTest::newRow("line break before the record") << "\r\n" + record + "\r\n" << false;
+    QTest::newRow("telemetry off: no marker")
+        << QByteArray::fromStdString(BuildRecord(telemetryOff)) + "\r\n"
+        << false;
+    QTest::newRow("marker one place late") << " " + record + "\r\n" << false;
+    QTest::newRow("nothing") << QByteArray() << false;
+}
+
+void TestEngine::settledReply()
+{
+    QFETCH(QByteArray, received);
+    QFETCH(bool, settled);
+    QCOMPARE(DeviceExchange::ReadIsSettled(received.toStdString()), settled);
+}
+
+void TestEngine::settledReadEndsEarlyWithTheFullReadsResult_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<bool>("telemetry");
+    QTest::addColumn<bool>("endsEarly");
+    QTest::newRow("record first: ends early") << QByteArray() << true << true;
+    QTest::newRow("noise line first: full read") << QByteArray("boot\r\n") << true << false;
+    QTest::newRow("telemetry off: full read") << QByteArray() << false << false;
+}
+
+// The early end must give what the full read gives: the same calls, the same settings.
+void TestEngine::settledReadEndsEarlyWithTheFullReadsResult()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(bool, telemetry);
+    QFETCH(bool, endsEarly);
+    DeviceSettings held;
+    held.callsign = "PY2SET";
+    held.telemetry = telemetry;
+    VirtualDevice::Behaviour behaviour;
+    behaviour.beforeRecord = before.toStdString();
+    VirtualDevice device(BuildRecord(held), behaviour);
+    const QString port = QString::fromStdString(device.portPath());
+
+    QStringList callsOf[2];
+    DeviceSettings settingsOf[2];
+    qint64 elapsedOf[2] = {};
+    for (int settledEnd = 0; settledEnd < 2; ++settledEnd) {
+        Engine engine;
+        engine.exchange.setEndReadWhenSettled(settledEnd == 1);
+        QElapsedTimer clock;
+        clock.start();
+        engine.exchange.startRead(port);
+        QTRY_VERIFY_WITH_TIMEOUT(!engine.exchange.isRunning(), exchangeTimeoutMs);
+        elapsedOf[settledEnd] = clock.elapsed();
+        callsOf[settledEnd] = engine.observer.calls;
+        settingsOf[settledEnd] = engine.observer.settings;
+        QVERIFY(!engine.serial.isOpen());
+        // The device must see the close before the next open.
+        QTRY_VERIFY(!device.isOpenByProgram());
+    }
+    QCOMPARE(callsOf[1], callsOf[0]);
+    QVERIFY(settingsOf[1] == settingsOf[0]);
+    QVERIFY(elapsedOf[0] >= DeviceExchange::readWindowMs);
+    if (endsEarly)
+        QVERIFY2(elapsedOf[1] < DeviceExchange::readWindowMs / 2,
+            qPrintable(QStringLiteral("took %1 ms").arg(elapsedOf[1])));
+    else
+        QVERIFY(elapsedOf[1] >= DeviceExchange::readWindowMs);
 }
 
 QTEST_GUILESS_MAIN(TestEngine)

@@ -206,7 +206,10 @@ void TestRead::missingPortLeavesWindowReady()
     QTest::mouseClick(frmPrincipal->btReadSerial, Qt::LeftButton);
 
     QCOMPARE(prompts->lastErrorMessage(),
-        QStringLiteral("Could not open device /dev/vantrel-no-such-port."));
+        QStringLiteral("Could not open device /dev/vantrel-no-such-port\n"
+                       "The device is not connected: /dev/vantrel-no-such-port does not exist.\n"
+                       "Fix: plug it in, then pick it from the port list (`vantrel-cli ports` "
+                       "lists the ports)."));
     QVERIFY(prompts->messages.isEmpty());
     QVERIFY(WindowIsIdle());
     QCOMPARE(frmPrincipal->Memo1.text(), std::string("kept"));

@@ -285,7 +285,10 @@ void TestUpload::missingPortLeavesWindowReady()
     QTest::mouseClick(frmPrincipal->btUploadSerial, Qt::LeftButton);
 
     QCOMPARE(prompts->lastErrorMessage(),
-        QStringLiteral("Could not open device /dev/vantrel-no-such-port."));
+        QStringLiteral("Could not open device /dev/vantrel-no-such-port\n"
+                       "The device is not connected: /dev/vantrel-no-such-port does not exist.\n"
+                       "Fix: plug it in, then pick it from the port list (`vantrel-cli ports` "
+                       "lists the ports)."));
     QVERIFY(prompts->messages.isEmpty());
     QVERIFY(WindowIsIdle());
     QVERIFY(frmPrincipal->Memo1.text().empty());
