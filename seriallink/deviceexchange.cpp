@@ -112,9 +112,8 @@ void DeviceExchange::LerConfigsSerialTimer()
     m_phase = Phase::Reporting;
     if (m_buffer.lineCount() < 1) {
         m_observer.showMessage(ExchangeTexts::readFailed);
-    } else if (ContainsIgnoringCase(m_buffer.text(), DeviceProtocol::replyMarker)) {
-        // The marker may be anywhere, but the device sends its record as its first line.
-        m_observer.applyRecord(m_buffer.line0());
+    } else if (const std::string line = m_buffer.line0(); DeviceProtocol::LineCarriesRecord(line)) {
+        m_observer.applyRecord(line);
         m_observer.showMessage(ExchangeTexts::readSucceeded);
     } else {
         // Something answered, but not with settings: nothing was loaded, so do not say so.
