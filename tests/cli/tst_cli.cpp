@@ -33,10 +33,9 @@ struct Run
     QByteArray err;
 };
 
-Run runCli(const QStringList &arguments)
+// What a started process gave when it ended.
+Run finished(QProcess &process)
 {
-    QProcess process;
-    process.start(QStringLiteral(VANTREL_CLI), arguments);
     Run run;
     if (!process.waitForFinished(60000))
         return run;
@@ -44,6 +43,13 @@ Run runCli(const QStringList &arguments)
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
+}
+
+Run runCli(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(VANTREL_CLI), arguments);
+    return finished(process);
 }
 
 QByteArray readAll(const QString &name)
@@ -80,13 +86,7 @@ Run runShell(const QString &script, const QString &folder)
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
     process.start(QStringLiteral("/bin/sh"), { QStringLiteral("-c"), script });
-    Run run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return finished(process);
 }
 
 } // namespace
