@@ -527,7 +527,9 @@ void TestCli::readFailures()
     VirtualDevice::Behaviour behaviour;
     behaviour.silent = silent;
     behaviour.beforeRecord = beforeRecord;
-    VirtualDevice device(record.empty() ? BuildRecord(DeviceSettings {}) : record, behaviour);
+    if (record.empty())
+        record = BuildRecord(DeviceSettings {});
+    VirtualDevice device(record, behaviour);
     const Run run = runCli({ "read", "--port", QString::fromStdString(device.portPath()), "-o",
         dir.filePath("never.cfg") });
     QCOMPARE(run.exitCode, 2);
