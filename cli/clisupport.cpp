@@ -75,7 +75,7 @@ std::string TerminalText(std::string_view bytes)
     std::string text;
     for (size_t i = 0; i < bytes.size();) {
         const size_t n = utf8CharacterAt(bytes, i);
-        if (n == 0 || IsControlByte(bytes[i])) {
+        if (n == 0 || (IsControlByte(bytes[i]) && bytes[i] != '\n')) {
             text += hexEscaped(bytes[i++]);
         } else {
             text.append(bytes.substr(i, n));

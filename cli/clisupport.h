@@ -57,7 +57,7 @@ QString ArgumentFromBytes(std::string_view bytes);
 std::string ArgumentBytes(const QString &argument);
 
 // Bytes safe to print on a terminal: control characters and bytes that are not UTF-8 are
-// written as \xNN.
+// written as \xNN. Line breaks stay: a message may have several lines.
 std::string TerminalText(std::string_view bytes);
 
 QCommandLineOption portOption();
