@@ -98,3 +98,32 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
         [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
 }
+
+bool IsControlByte(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 32 || byte == 127;
+}
+
+bool HasControlBytes(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), IsControlByte);
+}
+
+std::string EscapeControlBytes(std::string_view text)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (!IsControlByte(c)) {
+            out += c;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(c);
+        out += "\\x";
+        out += hex[byte >> 4];
+        out += hex[byte & 15];
+    }
+    return out;
+}

@@ -31,3 +31,12 @@ std::string PadRight(std::string_view text, size_t width, char fill);
 bool ContainsIgnoringCase(std::string_view haystack, std::string_view needle);
 // Case-insensitive (a-z/A-Z only) comparison of two whole texts.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+// True for the control characters: bytes below 32, and 127.
+bool IsControlByte(char c);
+bool HasControlBytes(std::string_view text);
+
+// The text with every control character written as \xNN (two lower-case hex digits), so that a
+// message can show it whole: nothing is cut at a NUL and nothing reaches a terminal raw. Other
+// bytes stay as they are.
+std::string EscapeControlBytes(std::string_view text);

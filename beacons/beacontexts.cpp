@@ -72,3 +72,25 @@ std::string BuildBulletin(std::string_view identifier, std::string_view message)
     return ":" + PadRight(UpperAsciiLetters(identifier), bulletinIdentifierWidth, ' ') + ":"
         + std::string(message);
 }
+
+std::string GeneratorInputProblem(std::string_view label, std::string_view text, size_t maxLength)
+{
+    if (HasControlBytes(text))
+        return std::string(label) + " takes no control characters";
+    // One unit per character, two for one beyond the BMP; a stray byte shows as one character.
+    size_t units = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80)
+            units += byte >= 0xF0 ? 2 : 1;
+    }
+    if (units > maxLength)
+        return std::string(label) + " takes at most " + std::to_string(maxLength) + " characters";
+    return {};
+}
+
+bool IsBulletinIdentifier(std::string_view identifier)
+{
+    return identifier.size() == 4 && UpperAsciiLetters(identifier.substr(0, 3)) == "BLN"
+        && identifier[3] >= '0' && identifier[3] <= '9';
+}

@@ -83,3 +83,20 @@ std::string BuildStatusBeacon(std::string_view comment);
 // Bulletin: ":", the identifier ("BLN0" to "BLN9") upper-cased and padded to 9 with spaces, ":",
 // the message as it is.
 std::string BuildBulletin(std::string_view identifier, std::string_view message);
+
+// The longest text each generator window's edit takes, in characters as an edit counts them.
+namespace GeneratorLimits {
+inline constexpr size_t coordinate = 10; // latitude, longitude
+inline constexpr size_t symbol = 2;
+inline constexpr size_t objectName = 9;
+inline constexpr size_t comment = 50; // comments, status text, bulletin message
+} // namespace GeneratorLimits
+
+// Why a text could not have been typed into a generator window's edit: it holds a control
+// character, or it is longer than maxLength characters (UTF-16 units, as the edit counts them).
+// Empty when the window could hold it. label names the input in the message:
+// "<label> takes no control characters", "<label> takes at most <n> characters".
+std::string GeneratorInputProblem(std::string_view label, std::string_view text, size_t maxLength);
+
+// True for the identifiers the bulletin window offers, "BLN0" to "BLN9", in either case.
+bool IsBulletinIdentifier(std::string_view identifier);

@@ -4,8 +4,6 @@
 #include "beacons/beacontexts.h"
 #include "cli/commands.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 // The generator windows' initial values, which omitted options take.
@@ -31,14 +29,25 @@ int emitBeacon(const std::function<BeaconResult()> &build, Io &io)
         io.out << result.beacon() << "\n";
         return ExitOk;
     } catch (const AppError &e) {
-        io.err << e.what() << "\n";
+        io.err << TerminalText(e.what()) << "\n";
         return ExitBadInput;
     }
 }
 
-std::string optionText(const QCommandLineParser &parser, const QCommandLineOption &option)
+// Refuses what the generator window's edit could not hold: control characters, or more
+// characters than the edit takes.
+std::string checked(const std::string &text, std::string_view label, size_t limit)
 {
-    return BytesFromQString(parser.value(option));
+    if (const std::string problem = GeneratorInputProblem(label, text, limit); !problem.empty())
+        throw AppError(problem);
+    return text;
+}
+
+std::string optionText(
+    const QCommandLineParser &parser, const QCommandLineOption &option, size_t limit)
+{
+    const QString name = option.names().constFirst();
+    return checked(ArgumentBytes(parser.value(option)), "--" + BytesFromQString(name), limit);
 }
 
 QCommandLineOption textOption(const char *name, const char *description, const QString &initial)
@@ -66,8 +75,10 @@ struct PlaceOptions
     QList<QCommandLineOption> all() const { return { lat, lon, symbol, comment }; }
     PositionBeaconInput values(const QCommandLineParser &parser) const
     {
-        return { optionText(parser, lat), optionText(parser, lon), optionText(parser, symbol),
-            optionText(parser, comment) };
+        return { optionText(parser, lat, GeneratorLimits::coordinate),
+            optionText(parser, lon, GeneratorLimits::coordinate),
+            optionText(parser, symbol, GeneratorLimits::symbol),
+            optionText(parser, comment, GeneratorLimits::comment) };
     }
 };
 
@@ -105,8 +116,8 @@ int beaconObject(const QStringList &arguments, Io &io)
     return emitBeacon(
         [&] {
             const PositionBeaconInput at = place.values(parser);
-            return BuildObjectBeacon(
-                { optionText(parser, name), at.latitude, at.longitude, at.symbol, at.comment });
+            return BuildObjectBeacon({ optionText(parser, name, GeneratorLimits::objectName),
+                at.latitude, at.longitude, at.symbol, at.comment });
         },
         io);
 }
@@ -124,8 +135,12 @@ int beaconStatus(const QStringList &arguments, Io &io)
     const QStringList rest = parser.positionalArguments();
     if (rest.size() > 1)
         return badUsage(io, usage, "give the status text as one argument (quote it)");
-    io.out << BuildStatusBeacon(BytesFromQString(rest.value(0, Initial::comment))) << "\n";
-    return ExitOk;
+    return guarded(io, [&] {
+        io.out << BuildStatusBeacon(checked(ArgumentBytes(rest.value(0, Initial::comment)),
+            "the status text", GeneratorLimits::comment))
+               << "\n";
+        return int(ExitOk);
+    });
 }
 
 int beaconBulletin(const QStringList &arguments, Io &io)
@@ -145,13 +160,15 @@ int beaconBulletin(const QStringList &arguments, Io &io)
     if (rest.size() > 1)
         return badUsage(io, usage, "give the message as one argument (quote it)");
     // The window offers exactly these ten identifiers.
-    static const QRegularExpression bulletinIds(
-        QStringLiteral("^BLN[0-9]$"), QRegularExpression::CaseInsensitiveOption);
-    if (!bulletinIds.match(parser.value(id)).hasMatch())
+    const std::string identifier = ArgumentBytes(parser.value(id));
+    if (!IsBulletinIdentifier(identifier))
         return badUsage(io, usage, "--id must be one of BLN0 to BLN9");
-    io.out << BuildBulletin(BytesFromQString(parser.value(id)), BytesFromQString(rest.value(0)))
-           << "\n";
-    return ExitOk;
+    return guarded(io, [&] {
+        io.out << BuildBulletin(identifier,
+            checked(ArgumentBytes(rest.value(0)), "the message", GeneratorLimits::comment))
+               << "\n";
+        return int(ExitOk);
+    });
 }
 
 void kindsHelp(std::ostream &out)
@@ -187,5 +204,5 @@ int RunBeacon(const QStringList &arguments, Io &io)
     }
     return badUsage(io, QStringLiteral("beacon"),
         kind.isEmpty() ? std::string("which beacon? position, object, status or bulletin")
-                       : "unknown beacon kind '" + BytesFromQString(kind) + "'");
+                       : "unknown beacon kind '" + TerminalText(ArgumentBytes(kind)) + "'");
 }

@@ -2,8 +2,88 @@
 #include "cli/clisupport.h"
 
 #include "app/qtbytes.h"
+#include "app/textfuncs.h"
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QUtf8StringView>
+
+namespace {
+
+// The length of the UTF-8 character that starts at bytes[i], or 0 when none does.
+size_t utf8CharacterAt(std::string_view bytes, size_t i)
+{
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    const size_t length = lead < 0x80  ? 1
+        : lead >= 0xC2 && lead <= 0xDF ? 2
+        : lead >= 0xE0 && lead <= 0xEF ? 3
+        : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                       : 0;
+    if (length == 0 || i + length > bytes.size())
+        return 0;
+    return QUtf8StringView(bytes.data() + i, qsizetype(length)).isValidUtf8() ? length : 0;
+}
+
+// A byte that is not UTF-8, kept by ArgumentFromBytes: a low surrogate with no high one before it.
+bool isKeptByte(const QString &text, qsizetype i)
+{
+    const char16_t c = text.at(i).unicode();
+    return c >= 0xDC80 && c <= 0xDCFF && !(i > 0 && text.at(i - 1).isHighSurrogate());
+}
+
+std::string hexEscaped(char c)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    const auto byte = static_cast<unsigned char>(c);
+    return { '\\', 'x', hex[byte >> 4], hex[byte & 15] };
+}
+
+} // namespace
+
+QString ArgumentFromBytes(std::string_view bytes)
+{
+    QString text;
+    for (size_t i = 0; i < bytes.size();) {
+        if (const size_t n = utf8CharacterAt(bytes, i); n > 0) {
+            text += QString::fromUtf8(bytes.data() + i, qsizetype(n));
+            i += n;
+        } else {
+            text += QChar(char16_t(0xDC00 + static_cast<unsigned char>(bytes[i++])));
+        }
+    }
+    return text;
+}
+
+std::string ArgumentBytes(const QString &argument)
+{
+    std::string bytes;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= argument.size(); ++i) {
+        const bool kept = i < argument.size() && isKeptByte(argument, i);
+        if (i < argument.size() && !kept)
+            continue;
+        bytes += QFile::encodeName(argument.mid(start, i - start)).toStdString();
+        if (kept)
+            bytes += char(argument.at(i).unicode() - 0xDC00);
+        start = i + 1;
+    }
+    return bytes;
+}
+
+std::string TerminalText(std::string_view bytes)
+{
+    std::string text;
+    for (size_t i = 0; i < bytes.size();) {
+        const size_t n = utf8CharacterAt(bytes, i);
+        if (n == 0 || (IsControlByte(bytes[i]) && bytes[i] != '\n')) {
+            text += hexEscaped(bytes[i++]);
+        } else {
+            text.append(bytes.substr(i, n));
+            i += n;
+        }
+    }
+    return text;
+}
 
 std::optional<int> parse(
     QCommandLineParser &parser, const QString &usageName, const QStringList &arguments, Io &io)
@@ -36,7 +116,8 @@ std::optional<int> refuseArguments(
     if (parser.positionalArguments().isEmpty())
         return std::nullopt;
     return badUsage(io, usageName,
-        "unexpected argument '" + BytesFromQString(parser.positionalArguments()[0]) + "'");
+        "unexpected argument '" + TerminalText(ArgumentBytes(parser.positionalArguments()[0]))
+            + "'");
 }
 
 int guarded(Io &io, const std::function<int()> &body)
@@ -44,10 +125,10 @@ int guarded(Io &io, const std::function<int()> &body)
     try {
         return body();
     } catch (const FailureError &e) {
-        io.err << e.what() << "\n";
+        io.err << TerminalText(e.what()) << "\n";
         return ExitFailure;
     } catch (const AppError &e) {
-        io.err << e.what() << "\n";
+        io.err << TerminalText(e.what()) << "\n";
         return ExitBadInput;
     }
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 enum CliExit {
     ExitOk = 0,
@@ -47,6 +48,17 @@ std::optional<int> refuseArguments(
 
 // Runs a command body, turning its errors into messages and exit statuses.
 int guarded(Io &io, const std::function<int()> &body);
+
+// Arguments are bytes, and a file name need not be UTF-8. An argument becomes a QString for the
+// option parser with its UTF-8 read as such and every other byte kept as the lone surrogate
+// U+DC80 + (byte - 0x80); ArgumentBytes gives the very bytes back, through the system's
+// file-name codec (QFile::encodeName), so a name reaches the file it names.
+QString ArgumentFromBytes(std::string_view bytes);
+std::string ArgumentBytes(const QString &argument);
+
+// Bytes safe to print on a terminal: control characters and bytes that are not UTF-8 are
+// written as \xNN. Line breaks stay: a message may have several lines.
+std::string TerminalText(std::string_view bytes);
 
 QCommandLineOption portOption();
 QCommandLineOption jsonOption();

@@ -55,13 +55,14 @@ int RunRead(const QStringList &arguments, Io &io)
         "saves them to a file."));
     const QCommandLineOption port = portOption();
     const QCommandLineOption output(QStringList { "o", "output" },
-        QStringLiteral("Save the settings to this .cfg file."), QStringLiteral("FILE.cfg"));
+        QStringLiteral("Save the settings to this .cfg file; - writes it to standard output."),
+        QStringLiteral("FILE.cfg"));
     const QCommandLineOption json = jsonOption();
     parser.addOptions({ port, output, json });
     const QString usage = QStringLiteral("read");
     if (auto done = parse(parser, usage, arguments, io))
         return *done;
-    if (!parser.isSet(port))
+    if (!parser.isSet(port) || parser.value(port).isEmpty())
         return badUsage(io, usage, "--port PATH is needed");
     if (auto done = refuseArguments(parser, usage, io))
         return *done;
@@ -69,7 +70,7 @@ int RunRead(const QStringList &arguments, Io &io)
         HeadlessExchange exchange(nullptr);
         const DeviceSettings settings = exchange.read(parser.value(port));
         if (parser.isSet(output))
-            saveSettingsFile(parser.value(output), settings);
+            saveSettingsFile(ArgumentBytes(parser.value(output)), settings, io.out);
         else
             printSettings(settings, parser.isSet(json), io.out);
         return int(ExitOk);
@@ -89,12 +90,13 @@ int RunUpload(const QStringList &arguments, Io &io)
     const QString usage = QStringLiteral("upload");
     if (auto done = parse(parser, usage, arguments, io))
         return *done;
-    if (!parser.isSet(port))
+    if (!parser.isSet(port) || parser.value(port).isEmpty())
         return badUsage(io, usage, "--port PATH is needed");
     if (parser.positionalArguments().size() != 1)
         return badUsage(io, usage, "give one configuration file");
     return guarded(io, [&] {
-        const DeviceSettings settings = loadSettingsFile(parser.positionalArguments()[0]);
+        const DeviceSettings settings
+            = loadSettingsFile(ArgumentBytes(parser.positionalArguments()[0]));
         HeadlessExchange exchange(io.errIsTerminal ? &io.err : nullptr);
         exchange.upload(parser.value(port), settings);
         io.err << ExchangeTexts::uploadSucceeded << "\n";

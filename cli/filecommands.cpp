@@ -5,23 +5,19 @@
 #include "cli/settingsfile.h"
 #include "cli/settingsview.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
 
-// The settings a JSON object in the file names, over the start values.
-DeviceSettings settingsFromJsonFile(const QString &name)
+// The settings a JSON object in the file (or standard input, "-") names, over the start values.
+DeviceSettings settingsFromJsonFile(const std::string &name)
 {
-    QFile input(name);
-    if (!input.open(QIODevice::ReadOnly))
-        throw FailureError("Unable to open file \"" + BytesFromQString(name) + "\"");
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(input.readAll(), &error);
+    const QJsonDocument document
+        = QJsonDocument::fromJson(QByteArray::fromStdString(readInput(name)), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        throw AppError(BytesFromQString(name) + ": not a JSON object of settings"
+        throw AppError(name + ": not a JSON object of settings"
             + (error.error != QJsonParseError::NoError
                     ? " (" + BytesFromQString(error.errorString()) + ")"
                     : std::string()));
@@ -32,14 +28,15 @@ DeviceSettings settingsFromJsonFile(const QString &name)
     return settings;
 }
 
-// Applies one "key=value" of the set command; flags take true/false too.
+// Applies one "key=value" of the set command; flags take true/false too. The value is taken as
+// the bytes given.
 void applyAssignment(DeviceSettings &settings, const QString &assignment)
 {
     const qsizetype equals = assignment.indexOf(QLatin1Char('='));
     if (equals <= 0)
-        throw AppError("\"" + BytesFromQString(assignment) + "\" is not key=value");
-    const std::string key = BytesFromQString(assignment.left(equals));
-    std::string value = BytesFromQString(assignment.mid(equals + 1));
+        throw AppError("\"" + ArgumentBytes(assignment) + "\" is not key=value");
+    const std::string key = ArgumentBytes(assignment.left(equals));
+    std::string value = ArgumentBytes(assignment.mid(equals + 1));
     const RecordField *field = FindSetting(key);
     if (field && field->kind == FieldKind::Flag && (value == "true" || value == "false"))
         value = value == "true" ? "1" : "0";
@@ -63,8 +60,8 @@ int RunShow(const QStringList &arguments, Io &io)
     if (parser.positionalArguments().size() != 1)
         return badUsage(io, usage, "give one configuration file");
     return guarded(io, [&] {
-        printSettings(
-            loadSettingsFile(parser.positionalArguments()[0]), parser.isSet(json), io.out);
+        printSettings(loadSettingsFile(ArgumentBytes(parser.positionalArguments()[0])),
+            parser.isSet(json), io.out);
         return int(ExitOk);
     });
 }
@@ -75,10 +72,12 @@ int RunMake(const QStringList &arguments, Io &io)
     parser.setApplicationDescription(QStringLiteral(
         "Writes a configuration file from a JSON object of settings (as 'show --json' prints "
         "it). Settings left out take the program's start values."));
-    const QCommandLineOption from(
-        QStringLiteral("from"), QStringLiteral("The settings."), QStringLiteral("SETTINGS.json"));
+    const QCommandLineOption from(QStringLiteral("from"),
+        QStringLiteral("The settings; - reads them from standard input."),
+        QStringLiteral("SETTINGS.json"));
     parser.addOption(from);
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The .cfg file to write."),
+    parser.addPositionalArgument(QStringLiteral("file"),
+        QStringLiteral("The .cfg file to write; - writes standard output."),
         QStringLiteral("FILE.cfg"));
     const QString usage = QStringLiteral("make");
     if (auto done = parse(parser, usage, arguments, io))
@@ -88,7 +87,8 @@ int RunMake(const QStringList &arguments, Io &io)
     if (!parser.isSet(from))
         return badUsage(io, usage, "--from SETTINGS.json is needed");
     return guarded(io, [&] {
-        saveSettingsFile(parser.positionalArguments()[0], settingsFromJsonFile(parser.value(from)));
+        saveSettingsFile(ArgumentBytes(parser.positionalArguments()[0]),
+            settingsFromJsonFile(ArgumentBytes(parser.value(from))), io.out);
         return int(ExitOk);
     });
 }
@@ -111,12 +111,11 @@ int RunSet(const QStringList &arguments, Io &io)
     if (rest.size() < 2)
         return badUsage(io, usage, "give a configuration file and at least one key=value");
     return guarded(io, [&] {
-        const QString file = rest[0];
-        DeviceSettings settings
-            = QFileInfo::exists(file) ? loadSettingsFile(file) : DeviceSettings {};
+        const std::string file = ArgumentBytes(rest[0]);
+        DeviceSettings settings = NothingAt(file) ? DeviceSettings {} : loadSettingsFile(file);
         for (const QString &assignment : rest.mid(1))
             applyAssignment(settings, assignment);
-        saveSettingsFile(file, settings);
+        saveSettingsFile(file, settings, io.out);
         return int(ExitOk);
     });
 }

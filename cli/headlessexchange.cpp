@@ -1,6 +1,7 @@
 // The exchange engine without a window; see headlessexchange.h.
 #include "cli/headlessexchange.h"
 
+#include "app/qtbytes.h"
 #include "cli/clisupport.h"
 
 HeadlessExchange::HeadlessExchange(std::ostream *progress)
@@ -14,6 +15,7 @@ HeadlessExchange::HeadlessExchange(std::ostream *progress)
 
 DeviceSettings HeadlessExchange::read(const QString &port)
 {
+    m_source = BytesFromQString(port);
     run([&] { m_engine.startRead(port); });
     if (!m_applied)
         throw FailureError(m_outcome);
@@ -68,7 +70,12 @@ void HeadlessExchange::showMessage(const std::string &text)
 
 void HeadlessExchange::applyRecord(const std::string &record)
 {
-    m_settings = ParseRecord(record, DeviceSettings {});
+    try {
+        m_settings = ParseRecord(record, DeviceSettings {});
+    } catch (const SettingConversionError &e) {
+        // The window shows the bare message; here the port and the setting are named too.
+        throw AppError(m_source + ": " + e.key() + ": " + e.what());
+    }
     m_applied = true;
 }
 

@@ -44,6 +44,7 @@ private:
     bool m_barShown = false;
     bool m_applied = false;
     DeviceSettings m_settings;
+    std::string m_source; // the port a read is from, to name in a conversion error
     std::string m_outcome;
     std::string m_error;
 };

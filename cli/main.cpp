@@ -6,6 +6,8 @@
 #include "cli/commands.h"
 
 #include <QCoreApplication>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <unistd.h>
 
@@ -60,9 +62,23 @@ int dispatch(const QStringList &arguments, Io &io)
             return c.run(QStringList { arguments[0] } + arguments.mid(2), io);
     io.err << (command.isEmpty()
             ? std::string("vantrel-cli: a command is needed.\n")
-            : "vantrel-cli: unknown command '" + BytesFromQString(command) + "'.\n");
+            : "vantrel-cli: unknown command '" + TerminalText(ArgumentBytes(command)) + "'.\n");
     programHelp(io.err);
     return ExitBadInput;
+}
+
+// A result that never reached its reader is no success: whatever the command returned, output
+// that could not be written or flushed ends the program with a failure.
+int checkedOutput(int status, Io &io)
+{
+    errno = 0;
+    io.out.flush();
+    if (io.out)
+        return status;
+    const int error = errno;
+    io.err << "vantrel-cli: cannot write the output"
+           << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << "\n";
+    return ExitFailure;
 }
 
 } // namespace
@@ -73,5 +89,10 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("vantrel-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral("2.0"));
     Io io { std::cout, std::cerr, ::isatty(STDERR_FILENO) != 0 };
-    return dispatch(QCoreApplication::arguments(), io);
+    // From the bytes as given: QCoreApplication::arguments() reads them in the locale's
+    // encoding, which loses every byte that is not UTF-8 in a name.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << ArgumentFromBytes(argv[i]);
+    return checkedOutput(dispatch(arguments, io), io);
 }

@@ -1,45 +1,69 @@
 // Loading, saving and changing settings for the vantrel-cli file and device commands.
 #include "cli/settingsfile.h"
 
-#include "app/qtbytes.h"
 #include "app/receivebuffer.h"
 #include "cli/clisupport.h"
 #include "config/configfiletext.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
-namespace {
-
-std::string fileSystemName(const QString &name)
+bool NothingAt(const std::string &name)
 {
-    return QFile::encodeName(name).toStdString();
+    struct stat st;
+    return ::stat(name.c_str(), &st) != 0 && errno == ENOENT;
 }
 
-} // namespace
-
-DeviceSettings loadSettingsFile(const QString &name)
+DeviceSettings loadSettingsFile(const std::string &name)
 {
-    if (!QFileInfo(name).isFile())
-        throw FailureError("No such file \"" + BytesFromQString(name) + "\"");
+    if (NothingAt(name))
+        throw FailureError("No such file \"" + name + "\"");
     try {
         ReceiveBuffer buffer;
-        buffer.loadFromFile(fileSystemName(name));
+        buffer.loadFromFile(name);
         return ParseRecord(RecordFromConfigFileText(buffer.text()), DeviceSettings {});
+    } catch (const SettingConversionError &e) {
+        throw FailureError(name + ": " + e.key() + ": " + e.what());
     } catch (const AppError &e) {
         throw FailureError(e.what());
     }
 }
 
-void saveSettingsFile(const QString &name, const DeviceSettings &settings)
+void saveSettingsFile(
+    const std::string &name, const DeviceSettings &settings, std::ostream &standardOutput)
 {
     ReceiveBuffer buffer;
     buffer.setText(ConfigFileText(BuildRecord(settings)));
+    if (name == "-") {
+        standardOutput << buffer.text();
+        return;
+    }
     try {
-        buffer.saveToFile(fileSystemName(name));
+        buffer.saveToFile(name);
     } catch (const AppError &e) {
         throw FailureError(e.what());
     }
+}
+
+std::string readInput(const std::string &name)
+{
+    if (name != "-") {
+        ReceiveBuffer buffer;
+        try {
+            buffer.loadFromFile(name);
+        } catch (const AppError &e) {
+            throw FailureError(e.what());
+        }
+        return buffer.text();
+    }
+    std::string bytes;
+    const InputRead read = ReadBoundedInput(STDIN_FILENO, bytes);
+    if (read == InputRead::TooLarge)
+        throw FailureError("standard input: larger than 1 MiB");
+    if (read != InputRead::Ok)
+        throw FailureError("standard input: cannot be read");
+    return bytes;
 }
 
 void applySetting(DeviceSettings &settings, const std::string &key, const std::string &value)

@@ -1,19 +1,29 @@
 // Configuration files as vantrel-cli reads and writes them: the same reading and writing as the
-// main window's open and save, and settings changed one key at a time.
+// main window's open and save, and settings changed one key at a time. File names are the bytes
+// given on the command line; "-" as a name to write means standard output.
 #pragma once
 
 #include "config/configrecord.h"
 
-#include <QString>
+#include <ostream>
 #include <string>
 
-// The settings a configuration file holds, read as the window's open reads it. Throws
-// FailureError.
-DeviceSettings loadSettingsFile(const QString &name);
+// True when nothing is found at the name (a link to nothing counts as nothing).
+bool NothingAt(const std::string &name);
 
-// Writes the file as the window's save writes it; an existing file is replaced only by a
-// complete new one. Throws FailureError.
-void saveSettingsFile(const QString &name, const DeviceSettings &settings);
+// The settings a configuration file holds, read as the window's open reads it. Throws
+// FailureError: "No such file" only when nothing is there; a conversion error names the file and
+// the setting ("station.cfg: beacon2.interval: \" \" is an invalid integer").
+DeviceSettings loadSettingsFile(const std::string &name);
+
+// Writes the file as the window's save writes it (see ReceiveBuffer::saveToFile); "-" writes the
+// file's text to standardOutput. Throws FailureError.
+void saveSettingsFile(
+    const std::string &name, const DeviceSettings &settings, std::ostream &standardOutput);
+
+// Reads a whole input of at most MaxInputBytes: a regular file, or standard input for "-".
+// Throws FailureError.
+std::string readInput(const std::string &name);
 
 // Applies one key and its value given as text; refuses unknown keys and values the window could
 // not hold, naming the key (AppError).

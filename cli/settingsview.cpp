@@ -5,9 +5,12 @@
 
 #include "app/apperror.h"
 #include "app/qtbytes.h"
+#include "app/textfuncs.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
+#include <QUtf8StringView>
 #include <algorithm>
 #include <vector>
 
@@ -30,6 +33,10 @@ struct Caption
     Reads reads;
     std::string_view label = {}; // a flag's name on its line; '#' as in caption
 };
+
+// A text whose bytes are no UTF-8 is written as {"latin1": "..."}: each character U+0000 to
+// U+00FF stands for the byte of its value, so every byte comes back as it was.
+const QString latin1Key = QStringLiteral("latin1");
 
 // Fields that follow one another in the layout and have the same caption share its line.
 constexpr Caption captions[] = {
@@ -153,7 +160,7 @@ void printCaptioned(const DeviceSettings &settings, std::ostream &out)
     for (const Line &line : captionLines(settings)) {
         std::string caption = line.caption;
         caption.resize(std::max<size_t>(caption.size() + 1, 26), ' ');
-        out << caption << lineText(line) << "\n";
+        out << caption << EscapeControlBytes(lineText(line)) << "\n";
     }
 }
 
@@ -165,13 +172,17 @@ QJsonObject settingsJson(const DeviceSettings &settings)
         if (field.kind == FieldKind::Constant)
             continue;
         const QString key = QStringFromBytes(field.key);
-        const QString value = QStringFromBytes(GetSetting(settings, field));
+        const std::string bytes = GetSetting(settings, field);
+        const QString value = QStringFromBytes(bytes);
         bool isInteger = false;
         const int number = value.toInt(&isInteger);
         if (field.kind == FieldKind::Flag)
             json[key] = value == QLatin1String("1");
         else if ((field.kind == FieldKind::Number || field.kind == FieldKind::Index) && isInteger)
             json[key] = number;
+        else if (!QUtf8StringView(bytes.data(), qsizetype(bytes.size())).isValidUtf8())
+            json[key] = QJsonObject { { latin1Key,
+                QString::fromLatin1(bytes.data(), qsizetype(bytes.size())) } };
         else
             json[key] = value;
     }
@@ -194,10 +205,19 @@ std::string settingText(const QString &key, const QJsonValue &value)
         return value.toBool() ? "1" : "0";
     if (value.isString())
         return BytesFromQString(value.toString());
+    if (value.isObject() && value.toObject().keys() == QStringList { latin1Key }
+        && value.toObject().value(latin1Key).isString()) {
+        const QString text = value.toObject().value(latin1Key).toString();
+        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; }))
+            throw AppError(BytesFromQString(key)
+                + ": a latin1 text holds only the characters U+0000 to U+00FF, one per byte");
+        return text.toLatin1().toStdString();
+    }
     if (value.isDouble()) {
         const double number = value.toDouble();
         if (number == double(qint64(number)))
             return std::to_string(qint64(number));
     }
-    throw AppError(BytesFromQString(key) + " takes a text, a whole number or true/false");
+    throw AppError(BytesFromQString(key)
+        + " takes a text, a {\"latin1\": text} object, a whole number or true/false");
 }

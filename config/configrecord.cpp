@@ -78,7 +78,7 @@ constexpr std::array<RecordField, 45> layout { {
     { 315,  1, K::Flag,     P::AsIs,       "beacon4.enabled",  "cmbBeacon4",         beacon<3, &B::enabled> },
     { 316, 80, K::Text,     P::AsIs,       "beacon4.text",     "edtBeacon4",         beacon<3, &B::text> },
     { 396,  2, K::Number,   P::AsIs,       "beacon4.interval", "edtIntervalBeacon4", beacon<3, &B::interval>, 10, 99 },
-    { 398,  1, K::Flag,     P::AsIs,       "telemetry",        "chkTelemetria",      member<&S::telemetry> },
+    { 398,  1, K::Flag,     P::AsIs,       "telemetry",        "chkTelemetria",      member<&S::telemetry>, 0, 0, true },
     { 399,  6, K::Constant, P::AsIs,       "",                 "",                   nullptr },
 } };
 // clang-format on
@@ -136,6 +136,24 @@ std::string rawFieldText(const RecordField &field, const DeviceSettings &setting
     throw AppError(std::string(field.key) + " takes " + allowed);
 }
 
+long long parseFieldInteger(const RecordField &field, std::string_view cut)
+{
+    try {
+        return ParseRecordInteger(cut);
+    } catch (const AppError &e) {
+        throw SettingConversionError(field.key, e.what());
+    }
+}
+
+// The telemetry flag is the one pass-through setting. While it is 1 the record carries the
+// marker that a read looks for; a device given 0 answers every later read with no settings.
+[[noreturn]] void refusePassThrough(const RecordField &field, const std::string &held)
+{
+    throw AppError(std::string(field.key) + " stays " + held
+        + ": it only passes through records, as in the window; cleared, the device's reply no "
+          "longer carries the marker a read looks for, so every later read finds no settings");
+}
+
 } // namespace
 
 std::span<const RecordField> RecordLayout()
@@ -160,7 +178,7 @@ bool FlagFromInt(long long value)
 long long ParseRecordInteger(std::string_view text)
 {
     const auto invalid
-        = [&] { return AppError("\"" + std::string(text) + "\" is an invalid integer"); };
+        = [&] { return AppError("\"" + EscapeControlBytes(text) + "\" is an invalid integer"); };
     size_t i = 0;
     while (i < text.size() && text[i] == ' ')
         ++i;
@@ -218,14 +236,14 @@ DeviceSettings ParseRecord(std::string_view record, const DeviceSettings &curren
             *std::get<std::string *>(ref) = TrimControl(cut);
             break;
         case K::Number:
-            *std::get<std::string *>(ref) = std::to_string(ParseRecordInteger(cut));
+            *std::get<std::string *>(ref) = std::to_string(parseFieldInteger(field, cut));
             break;
         case K::Flag:
-            *std::get<bool *>(ref) = FlagFromInt(ParseRecordInteger(cut));
+            *std::get<bool *>(ref) = FlagFromInt(parseFieldInteger(field, cut));
             break;
         case K::Index:
             // A digit for which the list has no entry leaves the selection as it was.
-            if (const long long index = ParseRecordInteger(cut);
+            if (const long long index = parseFieldInteger(field, cut);
                 index >= field.minimum && index <= field.maximum)
                 *std::get<int *>(ref) = int(index);
             break;
@@ -275,6 +293,9 @@ void SetSetting(DeviceSettings &settings, const RecordField &field, std::string_
     case K::Text:
         if (value.size() > field.width)
             refuse(field, "at most " + std::to_string(field.width) + " bytes");
+        // CR and LF would end the device's reply line early; no control character belongs here.
+        if (HasControlBytes(value))
+            refuse(field, "no control characters");
         *std::get<std::string *>(field.ref(settings)) = std::string(value);
         break;
     case K::Number: {
@@ -284,7 +305,10 @@ void SetSetting(DeviceSettings &settings, const RecordField &field, std::string_
     }
     case K::Flag: {
         const bool flag = integerInRange() == 1;
-        *std::get<bool *>(field.ref(settings)) = flag;
+        bool &held = *std::get<bool *>(field.ref(settings));
+        if (field.passThrough && flag != held)
+            refusePassThrough(field, held ? "1" : "0");
+        held = flag;
         break;
     }
     case K::Index: {

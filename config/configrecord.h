@@ -5,6 +5,8 @@
 // Texts are UTF-8 byte strings; every width counts bytes.
 #pragma once
 
+#include "app/apperror.h"
+
 #include <array>
 #include <cstddef>
 #include <span>
@@ -88,6 +90,24 @@ struct RecordField
     // carry values outside it; they are stored as they come.
     int minimum = 0;
     int maximum = 0;
+    // A setting the window never lets a user change: it only passes through records.
+    bool passThrough = false;
+};
+
+// The conversion error of a record field, carrying the key of the setting that failed so that a
+// front end can name it. Its message is the conversion error's own.
+class SettingConversionError : public AppError
+{
+public:
+    SettingConversionError(std::string_view key, const std::string &message)
+        : AppError(message)
+        , m_key(key)
+    {
+    }
+    const std::string &key() const { return m_key; }
+
+private:
+    std::string m_key;
 };
 
 // The complete record layout, in position order.
@@ -101,7 +121,8 @@ std::string BuildRecord(const DeviceSettings &settings);
 
 // The settings held in positions 1 to 398 of record; nothing after them is read. All or nothing:
 // every field is converted first, and the first Number, Flag or Index field that is not an
-// integer throws AppError("\"<cut text>\" is an invalid integer"). An Index digit for which the
+// integer throws SettingConversionError("\"<cut text>\" is an invalid integer"), with control
+// characters of the cut text escaped (see EscapeControlBytes). An Index digit for which the
 // list has no entry (4 to 9) keeps current's path.
 DeviceSettings ParseRecord(std::string_view record, const DeviceSettings &current);
 
@@ -111,7 +132,8 @@ std::string DigitsOnly(std::string_view text);
 bool FlagFromInt(long long value);
 
 // Parses the record's integers: optional leading spaces, an optional sign, then decimal digits
-// and nothing else. Throws AppError("\"<text>\" is an invalid integer").
+// and nothing else. Throws AppError("\"<text>\" is an invalid integer"), the text's control
+// characters escaped.
 long long ParseRecordInteger(std::string_view text);
 
 // Key/value view of the settings, e.g. for a command-line tool.
@@ -121,6 +143,7 @@ const RecordField *FindSetting(std::string_view key);
 // The setting's value as text: Text and Number as stored, Flag "1" or "0", Index in decimal.
 std::string GetSetting(const DeviceSettings &settings, const RecordField &field);
 // Stores a value given as text, refusing what the window could not hold: a Text longer than its
-// width in bytes, a Number or Index that is not an integer within its range, a Flag other than
-// "0" or "1". Throws AppError naming the key and the allowed values; the settings stay unchanged.
+// width in bytes or holding a control character, a Number or Index that is not an integer within
+// its range, a Flag other than "0" or "1", and any change of a pass-through setting. Throws
+// AppError naming the key and the allowed values; the settings stay unchanged.
 void SetSetting(DeviceSettings &settings, const RecordField &field, std::string_view value);

@@ -1,6 +1,8 @@
 // The widget side of the settings: every control is found by the name the record layout gives,
 // and its value moved to or from the plain settings value. Texts cross the widget edge as UTF-8,
-// through app/qtbytes.h.
+// through app/qtbytes.h. A text edit cannot hold bytes that are not UTF-8, nor show control
+// characters, so each text edit remembers the bytes it was given and what it showed for them:
+// while the user leaves it as it was, those bytes go out again unchanged.
 #include "config/settingsform.h"
 
 #include "app/frmprincipal.h"
@@ -13,6 +15,15 @@
 #include <stdexcept>
 
 namespace {
+
+// Dynamic properties of a text edit: the bytes last written into it, and its text just after.
+constexpr const char *writtenBytesProperty = "vantrelWrittenBytes";
+constexpr const char *writtenTextProperty = "vantrelWrittenText";
+
+bool isControl(QChar c)
+{
+    return c.unicode() < 32 || c.unicode() == 127;
+}
 
 // Drops whole characters from the end until the UTF-8 form fits width bytes. Bytes that are not
 // UTF-8 arrive as replacement characters, which take three bytes each, so this is needed even
@@ -34,9 +45,10 @@ QString fitToBytes(QString text, qsizetype width)
     return text;
 }
 
-// Refuses any edit after which the text would take more than a number of UTF-8 bytes. The edit's
-// character limit counts UTF-16 units and may cut a pasted character in half; half a character
-// is refused as well.
+// Drops control characters from what is typed or pasted (a line break would end the device's
+// reply line early), then refuses any edit after which the text would take more than a number
+// of UTF-8 bytes. The edit's character limit counts UTF-16 units and may cut a pasted character
+// in half; half a character is refused as well.
 class Utf8ByteLimit : public QValidator
 {
 public:
@@ -46,8 +58,15 @@ public:
     {
     }
 
-    State validate(QString &input, int &) const override
+    State validate(QString &input, int &cursor) const override
     {
+        for (qsizetype i = input.size(); i-- > 0;) {
+            if (!isControl(input.at(i)))
+                continue;
+            input.remove(i, 1);
+            if (i < cursor)
+                --cursor;
+        }
         const bool whole = QStringView(input).isValidUtf16();
         return whole && qsizetype(BytesFromQString(input).size()) <= m_bytes ? Acceptable : Invalid;
     }
@@ -64,6 +83,24 @@ template <typename Control> Control *controlOf(const RecordField &field)
     return control;
 }
 
+// The text's bytes: those it was given, while it still shows what it showed then.
+std::string textBytes(const QLineEdit *edit)
+{
+    const QString text = edit->text();
+    const QVariant written = edit->property(writtenTextProperty);
+    if (written.isValid() && written.toString() == text)
+        return edit->property(writtenBytesProperty).toByteArray().toStdString();
+    return BytesFromQString(text);
+}
+
+void writeText(QLineEdit *edit, const std::string &bytes, size_t width)
+{
+    edit->setText(fitToBytes(QStringFromBytes(bytes), qsizetype(width)));
+    edit->setCursorPosition(0); // a long beacon text shows its beginning
+    edit->setProperty(writtenBytesProperty, QByteArray::fromStdString(bytes));
+    edit->setProperty(writtenTextProperty, edit->text());
+}
+
 } // namespace
 
 DeviceSettings ReadSettings()
@@ -75,6 +112,8 @@ DeviceSettings ReadSettings()
         const SettingRef ref = field.ref(settings);
         switch (field.kind) {
         case FieldKind::Text:
+            *std::get<std::string *>(ref) = textBytes(controlOf<QLineEdit>(field));
+            break;
         case FieldKind::Number:
             *std::get<std::string *>(ref) = BytesFromQString(controlOf<QLineEdit>(field)->text());
             break;
@@ -99,13 +138,9 @@ void WriteSettings(const DeviceSettings &settings)
             continue;
         const SettingRef ref = field.ref(values);
         switch (field.kind) {
-        case FieldKind::Text: {
-            auto *edit = controlOf<QLineEdit>(field);
-            edit->setText(fitToBytes(
-                QStringFromBytes(*std::get<std::string *>(ref)), qsizetype(field.width)));
-            edit->setCursorPosition(0); // a long beacon text shows its beginning
+        case FieldKind::Text:
+            writeText(controlOf<QLineEdit>(field), *std::get<std::string *>(ref), field.width);
             break;
-        }
         case FieldKind::Number:
             controlOf<QLineEdit>(field)->setText(QStringFromBytes(*std::get<std::string *>(ref)));
             break;

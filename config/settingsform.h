@@ -7,7 +7,9 @@
 
 #include <string>
 
-// The settings as the controls of frmPrincipal hold them.
+// The settings as the controls of frmPrincipal hold them. A text edit that still shows what
+// WriteSettings put there gives the bytes it was given (which may be no UTF-8, or hold control
+// characters the edit does not show); an edited one gives its text in UTF-8.
 DeviceSettings ReadSettings();
 // Shows the settings in the controls of frmPrincipal. A text is cut, at a character boundary, to
 // its field's width in UTF-8 bytes; a path for which the list has no entry leaves the selection.
@@ -20,6 +22,7 @@ std::string BuildConfigRecord();
 void ApplyConfigRecord(const std::string &record);
 
 // Limits the callsign, blacklist and beacon text edits to their fields' widths in UTF-8 bytes:
-// an edit (typing, pasting) that would exceed the width is refused. The character limits of the
+// an edit (typing, pasting) that would exceed the width is refused. Control characters typed or
+// pasted are dropped. The character limits of the
 // edits stay as designed.
 void LimitSettingEdits();

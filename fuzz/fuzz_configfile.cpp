@@ -2,7 +2,8 @@
 // base64, trimmed, parsed as a configuration record and applied to the main window's controls,
 // as the open handler does. Whatever the bytes, the window must take the whole settings value
 // or none of it, and settings it took must make a record of exactly 404 bytes that gives the
-// same settings back, directly, through the window and through a saved file.
+// same settings back, directly, through the window and through a saved file. The window keeps
+// the bytes of every field the user does not touch, even those that are no UTF-8.
 #include "app/apperror.h"
 #include "app/frmprincipal.h"
 #include "app/textfuncs.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -146,6 +148,11 @@ void checkWindow(const std::string &record, const DeviceSettings *parsed, const 
     const std::string built = BuildConfigRecord();
     if (built.size() != RecordLength)
         broken("window's record size", record, "built \"" + printable(built) + "\"");
+    // Nothing was edited: the window's record is the record of the settings it was given, byte
+    // for byte.
+    if (built != BuildRecord(*parsed))
+        broken("window changed the bytes of untouched fields", record,
+            "built \"" + printable(built) + "\", want \"" + printable(BuildRecord(*parsed)) + "\"");
     ApplyConfigRecord(built);
     checkRoundTrip(shown, ReadSettings(), record, "window round trip");
     const std::string again = BuildConfigRecord();
@@ -215,10 +222,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (firstError != secondError)
         broken("outcome depends on the settings before", record, firstError + " / " + secondError);
     if (!firstError.empty()) {
-        // The message travels as a C string: a NUL in the cut text ends it there.
-        const bool cutAtNul = record.find('\0') != std::string::npos;
-        if (firstError.front() != '"'
-            || (!firstError.ends_with("\" is an invalid integer") && !cutAtNul))
+        // The message travels as a C string: control bytes of the cut text are escaped, so a NUL
+        // cannot end it early and nothing raw reaches a dialog or a terminal.
+        const bool controls = std::any_of(firstError.begin(), firstError.end(),
+            [](char c) { return (unsigned char)c < 32 || c == 127; });
+        if (firstError.front() != '"' || !firstError.ends_with("\" is an invalid integer")
+            || controls)
             broken("conversion error text", record, firstError);
     } else {
         // A path digit without a list entry keeps the selection; nothing else may stay behind.

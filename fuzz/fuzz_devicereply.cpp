@@ -1,8 +1,8 @@
 // Fuzz target for reading the settings from the device: arbitrary bytes, as the device might
 // send them, go through a real serial port (a pseudo-terminal) into the receive buffer, cut into
-// pieces that arrive one by one; then the read's collecting window ends and the engine searches
-// the reply marker and applies line 0. The read must end cleanly whatever arrived, and its
-// outcome must not depend on how the bytes were split on the way.
+// pieces that arrive one by one; then the read's collecting window ends and the engine applies
+// line 0 when the reply marker stands in it where a whole record has it. The read must end cleanly
+// whatever arrived, and its outcome must not depend on how the bytes were split on the way.
 #include "app/apperror.h"
 #include "app/receivebuffer.h"
 #include "app/textfuncs.h"
@@ -91,9 +91,9 @@ struct ReadRig
 
 ReadRig rig;
 
-bool containsMarker(std::string_view text)
+bool isMarker(std::string_view text)
 {
-    return LowerAsciiLetters(text).find("1kvel") != std::string::npos;
+    return EqualsIgnoringCase(text, "1kvel");
 }
 
 void writeToPort(std::string_view bytes, std::string_view sent)
@@ -150,11 +150,12 @@ Outcome expectedOutcome(const std::string &sent)
         want.events.push_back(std::string("message: ") + ExchangeTexts::readFailed);
         return want;
     }
-    if (!containsMarker(sent)) {
+    // Only a first line with the marker where a whole record has it, at offsets 397 to 401.
+    const std::string line0 = sent.substr(0, sent.find_first_of("\r\n"));
+    if (line0.size() < 402 || !isMarker(line0.substr(397, 5))) {
         want.events.push_back(std::string("message: ") + ExchangeTexts::readFoundNothing);
         return want;
     }
-    const std::string line0 = sent.substr(0, sent.find_first_of("\r\n"));
     want.events.push_back("apply: " + line0);
     try {
         want.settings = ParseRecord(line0, want.settings);

@@ -57,12 +57,10 @@ void DeviceExchange::takeReceivedData()
 
 bool DeviceExchange::ReadIsSettled(const std::string &received)
 {
+    // The first line is complete and holds one whole record: the read can end now.
     const std::size_t lineEnd = received.find_first_of("\r\n");
-    const std::size_t markerIndex = DeviceProtocol::replyMarkerPosition - 1;
-    const std::string_view marker = DeviceProtocol::replyMarker;
-    if (lineEnd == std::string::npos || lineEnd < markerIndex + marker.size())
-        return false;
-    return UpperAsciiLetters(received.substr(markerIndex, marker.size())) == marker;
+    return lineEnd != std::string::npos
+        && DeviceProtocol::LineCarriesRecord(std::string_view(received).substr(0, lineEnd));
 }
 
 void DeviceExchange::runTick(void (DeviceExchange::*tick)())
@@ -112,9 +110,8 @@ void DeviceExchange::LerConfigsSerialTimer()
     m_phase = Phase::Reporting;
     if (m_buffer.lineCount() < 1) {
         m_observer.showMessage(ExchangeTexts::readFailed);
-    } else if (ContainsIgnoringCase(m_buffer.text(), DeviceProtocol::replyMarker)) {
-        // The marker may be anywhere, but the device sends its record as its first line.
-        m_observer.applyRecord(m_buffer.line0());
+    } else if (const std::string line = m_buffer.line0(); DeviceProtocol::LineCarriesRecord(line)) {
+        m_observer.applyRecord(line);
         m_observer.showMessage(ExchangeTexts::readSucceeded);
     } else {
         // Something answered, but not with settings: nothing was loaded, so do not say so.

@@ -1,8 +1,9 @@
 // The two exchanges with the device, written once for every front end: the read (open the port,
-// collect what the device sends for 3000 ms, apply its first line when it carries the reply
-// marker) and the upload (handshake, then the record one character per 5 ms tick). The engine
-// owns the timers and the upload state; whoever drives it shows what it reports through an
-// ExchangeObserver. Qt Core only: the window and the command-line tool drive the same code.
+// collect what the device sends for 3000 ms, apply its first line when the reply marker stands
+// in that line where a whole record has it) and the upload (handshake, then the record one
+// character per 5 ms tick). The engine owns the timers and the upload state; whoever drives it
+// shows what it reports through an ExchangeObserver. Qt Core only: the window and the command-line
+// tool drive the same code.
 #pragma once
 
 #include "app/receivebuffer.h"
@@ -24,7 +25,7 @@ public:
     // An outcome to show. The exchange goes on (with its ending steps) only when this returns,
     // so a modal message box here keeps the port open while it is shown.
     virtual void showMessage(const std::string &text) = 0;
-    // A read found the reply marker: apply the reply's first line. Throws (with nothing
+    // A read found a whole record as the reply's first line: apply it. Throws (with nothing
     // applied) when the line is not a valid record.
     virtual void applyRecord(const std::string &record) = 0;
     // An error stopped a step of the exchange; the exchange ends after this returns.

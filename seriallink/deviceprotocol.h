@@ -3,6 +3,7 @@
 // their characters and their upload framing from here, so the two cannot drift apart.
 #pragma once
 
+#include "app/textfuncs.h"
 #include "config/configrecord.h"
 
 #include <algorithm>
@@ -16,13 +17,22 @@ namespace DeviceProtocol {
 inline constexpr std::string_view handshakeRequest = "^";
 inline constexpr std::string_view handshakeReply = "^W";
 
-// The device sends its record unasked when the port opens. A reply carries settings when it
-// contains this marker (letter case ignored): the telemetry flag "1" followed by the start of the
-// trailer, at record positions 398 to 402 (1-based).
+// The device sends its record unasked when the port opens, as the first line of its reply. The
+// marker (letter case ignored) is the telemetry flag "1" followed by the start of the trailer, at
+// record positions 398 to 402 (1-based).
 inline constexpr std::string_view replyMarker = "1KVEL";
 inline constexpr std::size_t replyMarkerPosition = 398;
 static_assert(replyMarkerPosition == RecordSettingsLength
     && replyMarker.substr(1) == RecordTrailer.substr(0, replyMarker.size() - 1));
+
+// A reply's first line holds one whole record when the marker stands in its place. A byte lost or
+// added on the way (line noise, a boot message) shifts every field; such a line is no record.
+inline bool LineCarriesRecord(std::string_view line)
+{
+    const std::size_t at = replyMarkerPosition - 1;
+    return line.size() >= at + replyMarker.size()
+        && EqualsIgnoringCase(line.substr(at, replyMarker.size()), replyMarker);
+}
 
 // Every record the device holds or takes is this long.
 inline constexpr std::size_t recordLength = RecordLength;

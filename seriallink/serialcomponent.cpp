@@ -5,6 +5,7 @@
 #include "app/qtbytes.h"
 #include "seriallink/portdiagnosis.h"
 
+#include <QFileInfo>
 #include <QSerialPortInfo>
 #include <QStringList>
 
@@ -34,8 +35,9 @@ QString SerialComponent::listPorts()
 
 QString SerialComponent::devicePath() const
 {
-    // An empty name (no port on the system) stays empty rather than naming the /dev folder.
-    if (m_device.isEmpty() || m_device.startsWith(QLatin1Char('/')))
+    // An empty name (no port on the system) stays empty rather than naming the /dev folder; a
+    // path (any name with a "/", such as ./myport) is used as given. Only a bare name is in /dev.
+    if (m_device.isEmpty() || m_device.contains(QLatin1Char('/')))
         return m_device;
     return QStringLiteral("/dev/") + m_device;
 }
@@ -45,7 +47,9 @@ void SerialComponent::open()
     if (m_port.isOpen())
         return;
     const QString path = devicePath();
-    m_port.setPortName(path);
+    // QSerialPort puts /dev/ in front of a relative path that does not start with "./" or
+    // "../"; an absolute path reaches the file the user named.
+    m_port.setPortName(path.isEmpty() ? path : QFileInfo(path).absoluteFilePath());
     m_port.setBaudRate(QSerialPort::Baud9600);
     m_port.setDataBits(QSerialPort::Data8);
     m_port.setParity(QSerialPort::NoParity);

@@ -4,13 +4,46 @@
 #include "app/receivebuffer.h"
 #include "app/textfuncs.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using Pieces = std::vector<std::string>;
 Q_DECLARE_METATYPE(std::string)
 Q_DECLARE_METATYPE(Pieces)
+
+namespace {
+
+std::string readFile(const std::string &name)
+{
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeFile(const std::string &name, const std::string &bytes)
+{
+    std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// What stands at a name before a save through it: it makes what is needed in the folder and
+// returns the name to save to, and a check of what the save left there ("" when it is right).
+struct SaveScene
+{
+    std::function<std::string(const std::string &folder)> prepare;
+    std::function<std::string(const std::string &folder)> check;
+};
+
+// Descriptors a scene keeps open until the test's end.
+std::vector<int> openedByScene;
+
+} // namespace
+
+Q_DECLARE_METATYPE(SaveScene)
 
 class TestCore : public QObject
 {
@@ -33,6 +66,10 @@ private slots:
     void line0OfEmptyBufferFails();
     void fileRoundTripIsByteExact();
     void fileErrorsNameTheFile();
+    void saveThroughName_data();
+    void saveThroughName();
+    void loadRefused_data();
+    void loadRefused();
 };
 
 void TestCore::decodeBase64_data()
@@ -233,6 +270,199 @@ void TestCore::fileErrorsNameTheFile()
         QCOMPARE(std::string(e.what()), "Unable to open file \"" + bad + "\"");
     }
     QCOMPARE(buffer.text(), std::string("data"));
+}
+
+void TestCore::saveThroughName_data()
+{
+    QTest::addColumn<SaveScene>("scene");
+    const std::string saved = "saved bytes";
+    const auto is = [](const std::string &got, const std::string &want) {
+        return got == want ? std::string() : "holds \"" + got + "\", not \"" + want + "\"";
+    };
+
+    // The shell's "make /dev/stdout >> log.txt": the stream gets the bytes, the log stays.
+    QTest::newRow("stream appended to a log keeps the log")
+        << SaveScene { [](const std::string &folder) {
+                          writeFile(folder + "/log.txt", "earlier lines\n");
+                          const int fd = ::open((folder + "/log.txt").c_str(), O_WRONLY | O_APPEND);
+                          openedByScene.push_back(fd);
+                          return "/dev/fd/" + std::to_string(fd);
+                      },
+               [=](const std::string &folder) {
+                   return is(readFile(folder + "/log.txt"), "earlier lines\n" + saved);
+               } };
+    QTest::newRow("FIFO written in place")
+        << SaveScene { [](const std::string &folder) {
+                          const std::string fifo = folder + "/pipe";
+                          ::mkfifo(fifo.c_str(), 0600);
+                          openedByScene.push_back(::open(fifo.c_str(), O_RDONLY | O_NONBLOCK));
+                          return fifo;
+                      },
+               [=](const std::string &folder) {
+                   char bytes[64] = {};
+                   const ssize_t n = ::read(openedByScene.back(), bytes, sizeof bytes);
+                   struct stat st;
+                   ::lstat((folder + "/pipe").c_str(), &st);
+                   return S_ISFIFO(st.st_mode)
+                       ? is(std::string(bytes, size_t(std::max<ssize_t>(n, 0))), saved)
+                       : std::string("the FIFO was replaced");
+               } };
+    QTest::newRow("character device written in place")
+        << SaveScene { [](const std::string &) { return std::string("/dev/null"); },
+               [](const std::string &) {
+                   struct stat st;
+                   return ::stat("/dev/null", &st) == 0 && S_ISCHR(st.st_mode)
+                       ? std::string()
+                       : std::string("/dev/null is no device any more");
+               } };
+    QTest::newRow("link to a file stays a link, its target replaced")
+        << SaveScene { [](const std::string &folder) {
+                          ::mkdir((folder + "/real").c_str(), 0700);
+                          writeFile(folder + "/real/station.cfg", "old");
+                          ::symlink("real/station.cfg", (folder + "/link.cfg").c_str());
+                          return folder + "/link.cfg";
+                      },
+               [=](const std::string &folder) {
+                   struct stat st;
+                   ::lstat((folder + "/link.cfg").c_str(), &st);
+                   return S_ISLNK(st.st_mode) ? is(readFile(folder + "/real/station.cfg"), saved)
+                                              : std::string("the link was replaced");
+               } };
+    QTest::newRow("dangling link creates its target") << SaveScene {
+        [](const std::string &folder) {
+            ::symlink("made.cfg", (folder + "/link.cfg").c_str());
+            return folder + "/link.cfg";
+        },
+        [=](const std::string &folder) { return is(readFile(folder + "/made.cfg"), saved); }
+    };
+    QTest::newRow("permission bits kept")
+        << SaveScene { [](const std::string &folder) {
+                          writeFile(folder + "/station.cfg", "old");
+                          ::chmod((folder + "/station.cfg").c_str(), 0640);
+                          return folder + "/station.cfg";
+                      },
+               [](const std::string &folder) {
+                   struct stat st;
+                   ::stat((folder + "/station.cfg").c_str(), &st);
+                   return (st.st_mode & 07777) == 0640 ? std::string()
+                                                       : std::string("mode changed");
+               } };
+    QTest::newRow("owner and group kept when run as root")
+        << SaveScene { [](const std::string &folder) {
+                          if (::geteuid() != 0)
+                              return std::string();
+                          writeFile(folder + "/station.cfg", "old");
+                          ::chown((folder + "/station.cfg").c_str(), 4321, 8765);
+                          return folder + "/station.cfg";
+                      },
+               [](const std::string &folder) {
+                   struct stat st;
+                   ::stat((folder + "/station.cfg").c_str(), &st);
+                   return st.st_uid == 4321 && st.st_gid == 8765 ? std::string()
+                                                                 : std::string("owner changed");
+               } };
+    QTest::newRow("file name of 250 bytes") << SaveScene {
+        [](const std::string &folder) { return folder + "/" + std::string(246, 'n') + ".cfg"; },
+        [=](const std::string &folder) {
+            return is(readFile(folder + "/" + std::string(246, 'n') + ".cfg"), saved);
+        }
+    };
+    QTest::newRow("folder without room for a temporary file, file writable")
+        << SaveScene { [](const std::string &folder) {
+                          if (::geteuid() == 0)
+                              return std::string(); // root writes into a read-only folder anyway
+                          ::mkdir((folder + "/locked").c_str(), 0700);
+                          writeFile(
+                              folder + "/locked/station.cfg", "old contents, longer than the new");
+                          ::chmod((folder + "/locked").c_str(), 0500);
+                          return folder + "/locked/station.cfg";
+                      },
+               [=](const std::string &folder) {
+                   ::chmod((folder + "/locked").c_str(), 0700);
+                   return is(readFile(folder + "/locked/station.cfg"), saved);
+               } };
+}
+
+void TestCore::saveThroughName()
+{
+    QFETCH(SaveScene, scene);
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    const std::string name = scene.prepare(folder);
+    if (name.empty())
+        QSKIP("this scene needs other rights than the test has");
+    ReceiveBuffer buffer;
+    buffer.setText("saved bytes");
+    try {
+        buffer.saveToFile(name);
+    } catch (const AppError &e) {
+        QFAIL(e.what());
+    }
+    const std::string problem = scene.check(folder);
+    for (const int fd : openedByScene)
+        ::close(fd);
+    openedByScene.clear();
+    QVERIFY2(problem.empty(), problem.c_str());
+    // No temporary file is left anywhere.
+    QCOMPARE(
+        QDir(dir.path())
+            .entryList(QStringList { QStringLiteral(".*.??????") }, QDir::Files | QDir::Hidden),
+        QStringList());
+}
+
+void TestCore::loadRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder") << "folder"
+                            << "not a regular file";
+    QTest::newRow("FIFO without a writer, no wait") << "fifo"
+                                                    << "not a regular file";
+    QTest::newRow("endless character device") << "/dev/zero"
+                                              << "not a regular file";
+    QTest::newRow("2 GB sparse file, refused from its size") << "sparse"
+                                                             << "larger than 1 MiB";
+    QTest::newRow("one byte over 1 MiB") << "over"
+                                         << "larger than 1 MiB";
+    QTest::newRow("exactly 1 MiB is read") << "bound"
+                                           << "";
+}
+
+void TestCore::loadRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    std::string name = dir.filePath(QStringLiteral("input")).toStdString();
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(::mkdir(name.c_str(), 0700) == 0);
+    } else if (kind == QLatin1String("fifo")) {
+        QVERIFY(::mkfifo(name.c_str(), 0600) == 0);
+    } else if (kind.startsWith(QLatin1Char('/'))) {
+        name = kind.toStdString();
+    } else {
+        const off_t size = kind == QLatin1String("sparse") ? off_t(2) << 30
+            : kind == QLatin1String("over")                ? off_t(MaxInputBytes) + 1
+                                                           : off_t(MaxInputBytes);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT, 0600);
+        QVERIFY(fd >= 0 && ::ftruncate(fd, size) == 0);
+        ::close(fd);
+    }
+    ReceiveBuffer buffer;
+    buffer.setText("kept");
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        buffer.loadFromFile(name);
+        QVERIFY2(reason.isEmpty(), "the load did not fail");
+        QCOMPARE(buffer.text().size(), MaxInputBytes);
+    } catch (const AppError &e) {
+        QCOMPARE(QString::fromStdString(e.what()),
+            QStringLiteral("Unable to open file \"%1\": %2")
+                .arg(QString::fromStdString(name), reason));
+        QCOMPARE(buffer.text(), std::string("kept"));
+    }
+    QVERIFY(clock.elapsed() < 10000);
 }
 
 QTEST_GUILESS_MAIN(TestCore)

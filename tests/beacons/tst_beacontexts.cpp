@@ -49,6 +49,8 @@ private slots:
     void statusBeacon();
     void bulletin_data();
     void bulletin();
+    void generatorInputProblem_data();
+    void generatorInputProblem();
 };
 
 void TestBeaconTexts::positionBeacon_data()
@@ -223,6 +225,39 @@ void TestBeaconTexts::bulletin()
     QCOMPARE(
         QByteArray::fromStdString(BuildBulletin(identifier.toStdString(), message.toStdString())),
         expected);
+}
+
+// What another front end must refuse because the generator windows' edits could not hold it.
+void TestBeaconTexts::generatorInputProblem_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("problem"); // empty: accepted
+    const int comment = int(GeneratorLimits::comment);
+    QTest::newRow("comment of 50 characters") << QByteArray(50, 'c') << comment << QString();
+    QTest::newRow("comment of 50 accented letters, 100 bytes")
+        << QByteArray("\xC3\xA9").repeated(50) << comment << QString();
+    QTest::newRow("comment of 51 characters")
+        << QByteArray(51, 'c') << comment << QStringLiteral("input takes at most 50 characters");
+    QTest::newRow("characters beyond the BMP count twice, as in an edit")
+        << QByteArray("\xF0\x9F\x98\x80").repeated(26) << comment
+        << QStringLiteral("input takes at most 50 characters");
+    QTest::newRow("line break") << QByteArray("BLN3\n") << 4
+                                << QStringLiteral("input takes no control characters");
+    QTest::newRow("escape") << QByteArray("/\x1b") << int(GeneratorLimits::symbol)
+                            << QStringLiteral("input takes no control characters");
+    QTest::newRow("NUL") << QByteArray("OBJ\0X", 5) << int(GeneratorLimits::objectName)
+                         << QStringLiteral("input takes no control characters");
+}
+
+void TestBeaconTexts::generatorInputProblem()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, limit);
+    QFETCH(QString, problem);
+    QCOMPARE(
+        QString::fromStdString(GeneratorInputProblem("input", text.toStdString(), size_t(limit))),
+        problem);
 }
 
 QTEST_APPLESS_MAIN(TestBeaconTexts)

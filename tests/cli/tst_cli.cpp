@@ -11,6 +11,7 @@
 #include "config/settingsform.h"
 #include "seriallink/virtualdevice.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -32,10 +33,9 @@ struct Run
     QByteArray err;
 };
 
-Run runCli(const QStringList &arguments)
+// What a started process gave when it ended.
+Run finished(QProcess &process)
 {
-    QProcess process;
-    process.start(QStringLiteral(VANTREL_CLI), arguments);
     Run run;
     if (!process.waitForFinished(60000))
         return run;
@@ -43,6 +43,13 @@ Run runCli(const QStringList &arguments)
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
+}
+
+Run runCli(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(VANTREL_CLI), arguments);
+    return finished(process);
 }
 
 QByteArray readAll(const QString &name)
@@ -59,6 +66,28 @@ void writeAll(const QString &name, const QByteArray &bytes)
 }
 
 const QString startValuesFile = QStringLiteral(VANTREL_TEST_DATA "/start-values.cfg");
+
+// A configuration file of the start values with the bytes from a 1-based position replaced.
+QByteArray recordFile(int position, const QByteArray &bytes)
+{
+    std::string record = BuildRecord(DeviceSettings {});
+    record.replace(size_t(position - 1), size_t(bytes.size()), bytes.toStdString());
+    return QByteArray::fromStdString(ConfigFileText(record));
+}
+
+// Runs a shell script in folder, as a user types it: $CLI is the program, $START the start
+// values' file. Byte-exact names, redirections and pipes need the shell.
+Run runShell(const QString &script, const QString &folder)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CLI"), QStringLiteral(VANTREL_CLI));
+    environment.insert(QStringLiteral("START"), startValuesFile);
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral("/bin/sh"), { QStringLiteral("-c"), script });
+    return finished(process);
+}
 
 } // namespace
 
@@ -87,6 +116,8 @@ private slots:
     void readFromTheDevice();
     void readFailures_data();
     void readFailures();
+    void shellUse_data();
+    void shellUse();
     void uploadToTheDevice();
     void uploadRefusals();
     void secondProgramOnAPortNamesTheFirst();
@@ -136,6 +167,31 @@ void TestCli::beacon_data()
     QTest::newRow("bulletin, id and message with blanks")
         << QStringList { "beacon", "bulletin", "--id", "bln7", " net at 20:00 " } << 0
         << QByteArray(":BLN7     : net at 20:00 \n") << QByteArray();
+    // What the windows' edits could not hold is refused, naming the input and the limit.
+    QTest::newRow("bulletin, identifier with a line break")
+        << QStringList { "beacon", "bulletin", "--id", "BLN3\n" } << 1 << QByteArray()
+        << QByteArray("vantrel-cli beacon bulletin: --id must be one of BLN0 to BLN9\n"
+                      "Try 'vantrel-cli beacon bulletin --help'.\n");
+    QTest::newRow("bulletin, message with a line break")
+        << QStringList { "beacon", "bulletin", "net\r\ntonight" } << 1 << QByteArray()
+        << QByteArray("the message takes no control characters\n");
+    QTest::newRow("status, text of 51 characters")
+        << QStringList { "beacon", "status", QString(51, QLatin1Char('s')) } << 1 << QByteArray()
+        << QByteArray("the status text takes at most 50 characters\n");
+    QTest::newRow("status, 50 accented letters fit")
+        << QStringList { "beacon", "status", QString(50, QChar(0xe9)) } << 0
+        << ">" + QString(50, QChar(0xe9)).toUtf8() + "\n"
+        << QByteArray();
+    QTest::newRow("position, comment with an escape")
+        << QStringList { "beacon", "position", "--comment", "a\x1b[2Jb" } << 1 << QByteArray()
+        << QByteArray("--comment takes no control characters\n");
+    QTest::newRow("position, symbol with a tab") << QStringList { "beacon", "position", "--symbol",
+        "/\t" } << 1 << QByteArray() << QByteArray("--symbol takes no control characters\n");
+    QTest::newRow("position, latitude of 11 characters")
+        << QStringList { "beacon", "position", "--lat", "-23.1234567" } << 1 << QByteArray()
+        << QByteArray("--lat takes at most 10 characters\n");
+    QTest::newRow("object, name of 10 characters") << QStringList { "beacon", "object", "--name",
+        "OBJECT1234" } << 1 << QByteArray() << QByteArray("--name takes at most 9 characters\n");
 }
 
 void TestCli::beacon()
@@ -223,6 +279,8 @@ void TestCli::badCommandLines_data()
         << QStringList { "beacon", "bulletin", "--id", "BLN10" } << QByteArray("BLN0 to BLN9");
     QTest::newRow("stray argument")
         << QStringList { "beacon", "object", "extra" } << QByteArray("unexpected argument 'extra'");
+    QTest::newRow("empty port") << QStringList { "read", "--port", "" }
+                                << QByteArray("--port PATH is needed");
 }
 
 void TestCli::badCommandLines()
@@ -316,6 +374,10 @@ void TestCli::refusedValuesLeaveTheFileUntouched_data()
     QTest::newRow("beacon text over 80 bytes") << "beacon1.text=" + QString(79, QLatin1Char('x'))
             + QChar(0xe9) << QByteArray("beacon1.text");
     QTest::newRow("flag other than 0 or 1") << "telemetry=2" << QByteArray("telemetry");
+    QTest::newRow("telemetry flag cleared, with the reason")
+        << "telemetry=false" << QByteArray("every later read finds no settings");
+    QTest::newRow("line break in a beacon text")
+        << "beacon1.text=up\r\nrunning" << QByteArray("beacon1.text takes no control characters");
     QTest::newRow("unknown key") << "callsign2=X" << QByteArray("callsign2");
     QTest::newRow("no equals sign") << "callsign" << QByteArray("key=value");
 }
@@ -342,6 +404,14 @@ void TestCli::fileFailures_data()
     QTest::newRow("empty file") << QByteArray("\r\n") << QByteArray("Invalid stream operation");
     QTest::newRow("six letters") << QByteArray("QUJDREVG")
                                  << QByteArray("\"\" is an invalid integer");
+    QTest::newRow("conversion error names the file and the setting") << recordFile(
+        230, "  ") << QByteArray("/broken.cfg: beacon2.interval: \"  \" is an invalid integer");
+    QTest::newRow("NUL in a value shown escaped") << recordFile(7,
+        QByteArray("\0"
+                   "5",
+            2)) << QByteArray("ssid: \"\\x005\" is an invalid integer");
+    QTest::newRow("folder is not a regular file")
+        << QByteArray("<folder>") << QByteArray("not a regular file");
 }
 
 void TestCli::fileFailures()
@@ -350,7 +420,10 @@ void TestCli::fileFailures()
     QFETCH(QByteArray, message);
     QTemporaryDir dir;
     const QString file = dir.filePath("broken.cfg");
-    if (!content.isEmpty())
+    const bool folder = content == "<folder>";
+    if (folder)
+        QVERIFY(QDir().mkdir(file));
+    else if (!content.isEmpty())
         writeAll(file, content);
     // set starts a missing file from the start values; a file it cannot read it leaves alone.
     QList<QStringList> commands { { "show", file } };
@@ -361,7 +434,7 @@ void TestCli::fileFailures()
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.err.contains(message), run.err.constData());
     }
-    if (!content.isEmpty())
+    if (!content.isEmpty() && !folder)
         QCOMPARE(readAll(file), content);
 
     // Settings that are not JSON are bad input, not a file failure.
@@ -431,28 +504,110 @@ void TestCli::readFailures_data()
 {
     QTest::addColumn<bool>("silent");
     QTest::addColumn<std::string>("beforeRecord");
-    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<std::string>("record"); // what the device holds; empty: the start values
+    QTest::addColumn<QByteArray>("message"); // %1 stands for the port
     QTest::newRow("silent device")
-        << true << std::string() << QByteArray("Serial communications failed!\n");
-    QTest::newRow("leading line break")
-        << false << std::string("\r\n") << QByteArray("\"\" is an invalid integer\n");
+        << true << std::string() << std::string() << QByteArray("Serial communications failed!\n");
+    QTest::newRow("leading line break") << false << std::string("\r\n") << std::string()
+                                        << QByteArray("No settings found in the device reply!\n");
+    std::string badSsid = BuildRecord(DeviceSettings {});
+    badSsid.replace(6, 2, "1x");
+    QTest::newRow("conversion error names the port and the setting")
+        << false << std::string() << badSsid
+        << QByteArray("%1: ssid: \"1x\" is an invalid integer\n");
 }
 
 void TestCli::readFailures()
 {
     QFETCH(bool, silent);
     QFETCH(std::string, beforeRecord);
+    QFETCH(std::string, record);
     QFETCH(QByteArray, message);
     QTemporaryDir dir;
     VirtualDevice::Behaviour behaviour;
     behaviour.silent = silent;
     behaviour.beforeRecord = beforeRecord;
-    VirtualDevice device(BuildRecord(DeviceSettings {}), behaviour);
+    if (record.empty())
+        record = BuildRecord(DeviceSettings {});
+    VirtualDevice device(record, behaviour);
     const Run run = runCli({ "read", "--port", QString::fromStdString(device.portPath()), "-o",
         dir.filePath("never.cfg") });
     QCOMPARE(run.exitCode, 2);
-    QCOMPARE(run.err, message);
+    QCOMPARE(run.err, message.replace("%1", QByteArray::fromStdString(device.portPath())));
     QVERIFY(!QFile::exists(dir.filePath("never.cfg")));
+}
+
+// As a user runs it from a shell: names that are bytes, redirections, pipes and full devices.
+// Each script checks its own outcome and exits 90 and above when a check fails.
+void TestCli::shellUse_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("errContains");
+
+    QTest::newRow("make to /dev/stdout appended to a log keeps the log")
+        << "echo earlier > log.txt; echo '{}' | \"$CLI\" make /dev/stdout --from - >> log.txt "
+           "|| exit $?; test \"$(head -n 1 log.txt)\" = earlier || exit 90; "
+           "test \"$(tail -c 540 log.txt)\" = \"$(cat \"$START\")\" || exit 91"
+        << 0 << QByteArray();
+    QTest::newRow("make to - writes standard output")
+        << "echo '{}' | \"$CLI\" make - --from - > out.cfg && cmp out.cfg \"$START\"" << 0
+        << QByteArray();
+    for (const char *locale : { "C.UTF-8", "C" })
+        QTest::addRow("file name that is not UTF-8, LC_ALL=%s", locale)
+            << QStringLiteral(
+                   "export LC_ALL=%1; name=$(printf 'lat\\351.cfg'); "
+                   "\"$CLI\" set \"$name\" callsign=N0CALL || exit $?; "
+                   "test -f \"$name\" || exit 90; test \"$(ls | wc -l)\" = 1 || exit 91; "
+                   "\"$CLI\" show \"$name\" | grep -q N0CALL || exit 92")
+                   .arg(QLatin1String(locale))
+            << 0 << QByteArray();
+    const QString latin1File = QString::fromLatin1(recordFile(67, "Caf\xe9"));
+    QTest::newRow("Latin-1 text through show --json and make, byte for byte") << "printf '%s' '"
+            + latin1File
+            + "' > a.cfg; "
+              "\"$CLI\" show --json a.cfg | grep -q '\"latin1\": \"Caf\u00e9' || exit 90; "
+              "\"$CLI\" show --json a.cfg | \"$CLI\" make b.cfg --from - || exit $?; "
+              "cmp a.cfg b.cfg || exit 91" << 0 << QByteArray();
+    QTest::newRow("latin1 object with a character above U+00FF")
+        << "echo '{\"beacon1.text\": {\"latin1\": \"\\u20ac\"}}' | \"$CLI\" make c.cfg --from -"
+        << 1
+        << QByteArray("beacon1.text: a latin1 text holds only the characters U+0000 to U+00FF");
+    const QString escapeFile = QString::fromLatin1(recordFile(67, "a\x1b[2Jb"));
+    QTest::newRow("control characters printed escaped") << "printf '%s' '" + escapeFile
+            + "' > esc.cfg; "
+              "\"$CLI\" show esc.cfg | grep -F 'a\\x1b[2Jb' >/dev/null || exit 90"
+                                                        << 0 << QByteArray();
+    QTest::newRow("show into a full device")
+        << "\"$CLI\" show \"$START\" > /dev/full" << 2
+        << QByteArray("vantrel-cli: cannot write the output: No space left on device");
+    QTest::newRow("show --json into a full device") << "\"$CLI\" show --json \"$START\" > /dev/full"
+                                                    << 2 << QByteArray("cannot write the output");
+    QTest::newRow("beacon status into a full device")
+        << "\"$CLI\" beacon status hi > /dev/full" << 2 << QByteArray("cannot write the output");
+    QTest::newRow("make to - into a full device")
+        << "echo '{}' | \"$CLI\" make - --from - > /dev/full" << 2
+        << QByteArray("cannot write the output");
+    QTest::newRow("settings from an endless device")
+        << "\"$CLI\" make x.cfg --from /dev/zero; rc=$?; test ! -e x.cfg || exit 90; exit $rc" << 2
+        << QByteArray("Unable to open file \"/dev/zero\": not a regular file");
+    QTest::newRow("settings on standard input over 1 MiB")
+        << "head -c 1100000 /dev/zero | \"$CLI\" make x.cfg --from -" << 2
+        << QByteArray("standard input: larger than 1 MiB");
+    QTest::newRow("port path with a slash used as given")
+        << "\"$CLI\" read --port ./no-port-here" << 2
+        << QByteArray("Could not open device ./no-port-here");
+}
+
+void TestCli::shellUse()
+{
+    QFETCH(QString, script);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, errContains);
+    QTemporaryDir dir;
+    const Run run = runShell(script, dir.path());
+    QVERIFY2(run.err.contains(errContains), run.err.constData());
+    QCOMPARE(run.exitCode, exitCode);
 }
 
 void TestCli::uploadToTheDevice()

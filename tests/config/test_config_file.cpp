@@ -59,7 +59,7 @@ private slots:
     void noFileChosen();
     void openWithoutFileIsSilent_data();
     void openWithoutFileIsSilent();
-    void saveIntoReadOnlyFolderKeepsOldFile();
+    void saveIntoReadOnlyFolderWritesInPlace();
     void saveWhereNoFileCanBe();
 
 private:
@@ -353,7 +353,9 @@ void TestConfigFile::openWithoutFileIsSilent()
     COMPARE_SETTINGS(ReadSettings(), SettingsDifferingEverywhere());
 }
 
-void TestConfigFile::saveIntoReadOnlyFolderKeepsOldFile()
+// The folder takes no temporary file, but the file itself is writable: it is written in place,
+// as an editor would.
+void TestConfigFile::saveIntoReadOnlyFolderWritesInPlace()
 {
     if (::geteuid() == 0)
         QSKIP("running as root, which may write into a read-only folder");
@@ -368,12 +370,10 @@ void TestConfigFile::saveIntoReadOnlyFolderKeepsOldFile()
     QFile::setPermissions(
         folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
-    QCOMPARE(prompts.lastErrorMessage(), QStringLiteral("Unable to create file \"%1\".").arg(name));
-    QVERIFY(prompts.messages.isEmpty());
-    QCOMPARE(readBytes(name), std::string("old contents"));
+    QVERIFY(prompts.errors.isEmpty());
+    QCOMPARE(prompts.messages, QStringList { saved });
+    QCOMPARE(readBytes(name), goldenFile("start-values.cfg"));
     QCOMPARE(filesInDir(folder), QStringList { QStringLiteral("station.cfg") });
-    // The buffer already holds what would have been written.
-    QCOMPARE(frmPrincipal->Memo1.text(), goldenFile("start-values.cfg"));
 }
 
 // Creation fails even for root when the folder is a regular file.

@@ -245,7 +245,11 @@ void TestConfigRecord::everyKeyReachesItsOwnPosition()
         default:
             value = GetSetting(settings, field) == "1" ? "0" : "1";
         }
-        SetSetting(settings, field, value);
+        // A pass-through setting refuses every change through the key/value view: set it directly.
+        if (field.passThrough)
+            *std::get<bool *>(field.ref(settings)) = value == "1";
+        else
+            SetSetting(settings, field, value);
         QVERIFY2(GetSetting(settings, field) == value, key);
         const QByteArray expected = field.kind == FieldKind::Number
             ? QByteArray::fromStdString(std::string(field.width - value.size(), '0') + value)
@@ -355,6 +359,12 @@ void TestConfigRecord::applyRefused_data()
         << spliced(30, "-") << QStringLiteral("\"-\" is an invalid integer");
     QTest::newRow("bad telemetry flag, last field")
         << spliced(398, "T") << QStringLiteral("\"T\" is an invalid integer");
+    QTest::newRow("NUL in the ssid shown escaped, not cut") << spliced(7,
+        QByteArray("\0"
+                   "5",
+            2)) << QStringLiteral("\"\\x005\" is an invalid integer");
+    QTest::newRow("escape as a flag shown escaped")
+        << spliced(20, "\x1b") << QStringLiteral("\"\\x1b\" is an invalid integer");
     QTest::newRow("first of two bad fields reported") << spliced(
         66, "y", spliced(7, "x1").toStdString()) << QStringLiteral("\"x1\" is an invalid integer");
 }
@@ -476,8 +486,8 @@ void TestConfigRecord::setSetting_data()
     QTest::newRow("telemetry packet filter, not the telemetry flag")
         << QByteArray("repeat.telemetry") << QByteArray("0") << QByteArray("0")
         << SettingsEdit([](auto &s) { s.repeatTelemetry = false; });
-    QTest::newRow("telemetry flag") << QByteArray("telemetry") << QByteArray("0") << QByteArray("0")
-                                    << SettingsEdit([](auto &s) { s.telemetry = false; });
+    QTest::newRow("telemetry flag set to what it holds")
+        << QByteArray("telemetry") << QByteArray("1") << QByteArray("1") << SettingsEdit();
     QTest::newRow("blacklist 3") << QByteArray("blacklist3") << QByteArray("AB") << QByteArray("AB")
                                  << SettingsEdit([](auto &s) { s.blackList[2] = "AB"; });
     QTest::newRow("beacon 2 enabled")
@@ -534,6 +544,20 @@ void TestConfigRecord::setSettingRefused_data()
     QTest::newRow("beacon text of 81 bytes")
         << QByteArray("beacon2.text") << repeated("x", 81)
         << QStringLiteral("beacon2.text takes at most 80 bytes");
+    QTest::newRow("telemetry flag cleared")
+        << QByteArray("telemetry") << QByteArray("0")
+        << QStringLiteral("telemetry stays 1: it only passes through records, as in the window; "
+                          "cleared, the device's reply no longer carries the marker a read looks "
+                          "for, so every later read finds no settings");
+    const QString noControls = QStringLiteral(" takes no control characters");
+    QTest::newRow("line break in a beacon text")
+        << QByteArray("beacon1.text") << QByteArray("one\r\ntwo") << "beacon1.text" + noControls;
+    QTest::newRow("NUL in the callsign")
+        << QByteArray("callsign") << QByteArray("PY\0XYZ", 6) << "callsign" + noControls;
+    QTest::newRow("escape in a blacklist entry")
+        << QByteArray("blacklist2") << QByteArray("\x1b[2J") << "blacklist2" + noControls;
+    QTest::newRow("delete character in a beacon text")
+        << QByteArray("beacon4.text") << QByteArray("ab\x7f") << "beacon4.text" + noControls;
 }
 
 void TestConfigRecord::setSettingRefused()

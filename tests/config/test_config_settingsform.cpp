@@ -181,6 +181,13 @@ void TestConfigSettingsForm::editsStayWithinBytes_data()
     QTest::newRow("pasting a four-byte character that fits")
         << "edtBeacon1" << QString(76, QLatin1Char('x')) << true << face
         << QString(76, QLatin1Char('x')) + face;
+    QTest::newRow("pasting a line break drops it")
+        << "edtBeacon1"
+        << ">up" << true << QStringLiteral(" and\r\nrunning") << QStringLiteral(">up andrunning");
+    QTest::newRow("pasting NUL, escape and delete drops them")
+        << "edtBeacon3"
+        << "" << true << QStringLiteral(">N0") + QChar(0) + QStringLiteral("\x1b[1mCA\x7fLL")
+        << QStringLiteral(">N0[1mCALL");
 }
 
 void TestConfigSettingsForm::editsStayWithinBytes()
@@ -209,24 +216,36 @@ void TestConfigSettingsForm::appliedTextsStayWithinBytes_data()
     QTest::addColumn<SettingsEdit>("settings");
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("retyped"); // typed over the edit's text afterwards; empty: none
 
     QTest::newRow("80 bytes of accented letters shown whole") << SettingsEdit([](auto &s) {
         s.beacons[0].text.clear();
         for (int i = 0; i < 40; ++i)
             s.beacons[0].text += "\xC3\xA9";
-    }) << "edtBeacon1" << QString(40, QChar(0x00E9));
+    }) << "edtBeacon1" << QString(40, QChar(0x00E9)) << QString();
     QTest::newRow("bytes that are not UTF-8 cut to the field")
         << SettingsEdit([](auto &s) { s.callsign = "\xC4\xC4\xC4\xC4\xC4\xC4"; }) << "edtCallsign"
-        << QString(2, QChar(0xFFFD));
+        << QString(2, QChar(0xFFFD)) << QString();
     QTest::newRow("over-long beacon text cut at a character")
         << SettingsEdit([](auto &s) { s.beacons[2].text = std::string(79, 'a') + "\xC3\xA9"; })
-        << "edtBeacon3" << QString(79, QLatin1Char('a'));
+        << "edtBeacon3" << QString(79, QLatin1Char('a')) << QString();
     QTest::newRow("blacklist entry with a four-byte character cut whole")
         << SettingsEdit([](auto &s) { s.blackList[4] = "AB\xF0\x9F\x98\x80"; }) << "edtBlackList5"
-        << QStringLiteral("AB\U0001F600");
+        << QStringLiteral("AB\U0001F600") << QString();
     QTest::newRow("blacklist entry one byte over")
         << SettingsEdit([](auto &s) { s.blackList[4] = "ABC\xF0\x9F\x98\x80"; }) << "edtBlackList5"
-        << QStringLiteral("ABC");
+        << QStringLiteral("ABC") << QString();
+    const auto latin1 = SettingsEdit([](auto &s) { s.beacons[0].text = ">Caf\xE9 ouvert"; });
+    QTest::newRow("Latin-1 byte goes out as it came")
+        << latin1 << "edtBeacon1" << QStringLiteral(">Caf\uFFFD ouvert") << QString();
+    QTest::newRow("Latin-1 text edited goes out as UTF-8")
+        << latin1 << "edtBeacon1" << QStringLiteral(">Caf\uFFFD ouvert")
+        << QStringLiteral(">Caf\u00E9 ouvert");
+    QTest::newRow("control byte held by the record passes through, unseen") << SettingsEdit(
+        [](auto &s) {
+            s.blackList[0] = "AB\x01"
+                             "CD";
+        }) << "edtBlackList1" << QStringLiteral("ABCD") << QString();
 }
 
 void TestConfigSettingsForm::appliedTextsStayWithinBytes()
@@ -234,10 +253,22 @@ void TestConfigSettingsForm::appliedTextsStayWithinBytes()
     QFETCH(SettingsEdit, settings);
     QFETCH(QString, edit);
     QFETCH(QString, shown);
+    QFETCH(QString, retyped);
     WriteSettings(edited(settings));
-    QCOMPARE(frmPrincipal->findChild<QLineEdit *>(edit)->text(), shown);
+    auto *lineEdit = frmPrincipal->findChild<QLineEdit *>(edit);
+    QCOMPARE(lineEdit->text(), shown);
+    // Untouched, the field goes out with the bytes it came with; edited, as the text typed.
+    DeviceSettings expected = edited(settings);
+    if (!retyped.isEmpty()) {
+        lineEdit->selectAll();
+        typeText(lineEdit, retyped);
+        for (const RecordField &field : RecordLayout())
+            if (QLatin1String(field.control.data(), field.control.size()) == edit)
+                *std::get<std::string *>(field.ref(expected)) = retyped.toUtf8().toStdString();
+    }
     const std::string record = BuildConfigRecord();
     QCOMPARE(record.size(), RecordLength);
+    QCOMPARE(QByteArray::fromStdString(record), QByteArray::fromStdString(BuildRecord(expected)));
     // And the record goes back in unchanged.
     ApplyConfigRecord(record);
     QCOMPARE(BuildConfigRecord(), record);

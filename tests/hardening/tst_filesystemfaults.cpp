@@ -1,7 +1,8 @@
 // Saving a configuration when the file system lets us down: no room left (a small tmpfs filled
 // to the brim, by blocks or by inodes) and a folder that is gone by the time the save runs. The
 // save must fail with the create error, show no success, leave any earlier file byte for byte as
-// it was, and leave no half-written file behind.
+// it was, and leave no half-written file behind. The one way out: a folder that takes no new
+// file (no inodes left) while the earlier file has room, which is then written in place.
 #include "app/frmprincipal.h"
 #include "tests/support/scriptedprompts.h"
 
@@ -133,16 +134,19 @@ void TestFileSystemFaults::saveIntoFullFileSystem_data()
 {
     QTest::addColumn<Exhaust>("exhaust");
     QTest::addColumn<bool>("earlier");
-    QTest::newRow("no free blocks, new file") << Exhaust::Blocks << false;
-    QTest::newRow("no free blocks, earlier file kept") << Exhaust::Blocks << true;
-    QTest::newRow("no free inodes, new file") << Exhaust::Inodes << false;
-    QTest::newRow("no free inodes, earlier file kept") << Exhaust::Inodes << true;
+    QTest::addColumn<bool>("inPlace"); // the earlier file is written in place
+    QTest::newRow("no free blocks, new file") << Exhaust::Blocks << false << false;
+    QTest::newRow("no free blocks, earlier file kept") << Exhaust::Blocks << true << false;
+    QTest::newRow("no free inodes, new file") << Exhaust::Inodes << false << false;
+    QTest::newRow("no free inodes, earlier file written in place")
+        << Exhaust::Inodes << true << true;
 }
 
 void TestFileSystemFaults::saveIntoFullFileSystem()
 {
     QFETCH(Exhaust, exhaust);
     QFETCH(bool, earlier);
+    QFETCH(bool, inPlace);
 
     if (::geteuid() != 0)
         QSKIP("a full file system is made by mounting a small tmpfs, which needs root");
@@ -182,6 +186,13 @@ void TestFileSystemFaults::saveIntoFullFileSystem()
 
     save(folder + QStringLiteral("/station"));
 
+    if (inPlace) {
+        QCOMPARE((*m_prompts)->messages, QStringList { saved });
+        QVERIFY((*m_prompts)->errors.isEmpty());
+        QCOMPARE(namesIn(folder), namesBefore);
+        QCOMPARE(readAll(target), startValuesFile());
+        return;
+    }
     verifyCreateError(target);
     if (QTest::currentTestFailed())
         return;

@@ -104,9 +104,10 @@ void TestEngine::uploadReportsBeforeEnding()
 
 void TestEngine::readErrorIsReportedThenReadEnds()
 {
-    VirtualDevice::Behaviour leadingBreak;
-    leadingBreak.beforeRecord = "\r\n";
-    VirtualDevice device(BuildRecord(DeviceSettings {}), leadingBreak);
+    // A whole record, marker in place, with a letter in the SSID.
+    std::string record = BuildRecord(DeviceSettings {});
+    record.replace(6, 2, "1x");
+    VirtualDevice device(record);
     Engine engine;
 
     engine.exchange.startRead(QString::fromStdString(device.portPath()));
@@ -115,8 +116,8 @@ void TestEngine::readErrorIsReportedThenReadEnds()
     // No success message; the error is reported while the port is still open, then the read
     // ends as any other.
     QCOMPARE(engine.observer.calls,
-        QStringList(
-            { "started 10, port open", "error: \"\" is an invalid integer, port open", "ended" }));
+        QStringList({ "started 10, port open", "error: \"1x\" is an invalid integer, port open",
+            "ended" }));
     QCOMPARE(engine.observer.progress, std::vector<int> { 10 });
     QVERIFY(!engine.exchange.LerConfigsSerial.isActive());
 }

@@ -94,16 +94,22 @@ void TestRead::readReply_data()
     QTest::newRow("record without the marker")
         << unmarked << Behaviour {} << noSettings << QString() << DeviceSettings {} << 1;
 
+    // The first line is applied only when the marker stands where a whole record has it.
     Behaviour markerLater;
     markerLater.afterRecord = "status 1kvel\r\n";
-    QTest::newRow("marker in a later line, first line applied")
-        << unmarked << markerLater << loaded << QString() << noTelemetry << 1;
+    QTest::newRow("marker only in a later line")
+        << unmarked << markerLater << noSettings << QString() << DeviceSettings {} << 1;
 
     Behaviour leadingBreak;
     leadingBreak.beforeRecord = "\r\n";
     QTest::newRow("leading line break")
-        << record << leadingBreak << QString() << QStringLiteral("\"\" is an invalid integer.")
-        << DeviceSettings {} << 1;
+        << record << leadingBreak << noSettings << QString() << DeviceSettings {} << 1;
+
+    // Line noise adds one byte inside the record: 405 bytes, every later field shifted.
+    QByteArray shifted = record;
+    shifted.insert(300, 'x');
+    QTest::newRow("record shifted by one byte")
+        << shifted << Behaviour {} << noSettings << QString() << DeviceSettings {} << 1;
 
     Behaviour moreLines;
     DeviceSettings other = distinct;
