@@ -1,16 +1,20 @@
 // Application object and error dialog.
 #include "app/application.h"
 
+#include "app/desktopstyle.h"
 #include "app/prompts.h"
 #include "app/qtbytes.h"
 
 #include <QFont>
+#include <QWidget>
 #include <cstdlib>
 
 VantrelApplication::VantrelApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
-    setApplicationDisplayName(QStringFromBytes(applicationTitle));
+    // No application display name: X11 desktops would append it to every window title. Dialogs
+    // name the application through applicationTitle instead.
+    installDesktopStyle();
     // The windows ask for "Sans" and Arial; a bare machine may have neither under that name.
     QFont::insertSubstitutions(QStringLiteral("Sans"),
         { QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans") });
@@ -20,12 +24,14 @@ VantrelApplication::VantrelApplication(int &argc, char **argv)
 
 bool VantrelApplication::notify(QObject *receiver, QEvent *event)
 {
+    auto *widget = qobject_cast<QWidget *>(receiver);
+    QWidget *owner = widget ? widget->window() : nullptr;
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &e) {
-        reportEscapedError(QStringFromBytes(e.what()));
+        reportEscapedError(QStringFromBytes(e.what()), owner);
     } catch (...) {
-        reportEscapedError(QStringLiteral("Unknown error"));
+        reportEscapedError(QStringLiteral("Unknown error"), owner);
     }
     return true;
 }
@@ -40,20 +46,20 @@ QString errorDialogText(const QString &message)
                          "Press Abort to kill the program.");
 }
 
-void reportEscapedError(const QString &message)
+void reportEscapedError(const QString &message, QWidget *owner)
 {
-    const QString title = QApplication::applicationDisplayName().isEmpty()
-        ? QStringFromBytes(applicationTitle)
-        : QApplication::applicationDisplayName();
-    if (prompts().showError(title, errorDialogText(message)) == UserPrompts::ErrorChoice::Abort)
+    if (!owner)
+        owner = QApplication::activeWindow();
+    if (prompts().showError(owner, QStringFromBytes(applicationTitle), errorDialogText(message))
+        == UserPrompts::ErrorChoice::Abort)
         std::_Exit(EXIT_FAILURE);
 }
 
-void runHandler(const std::function<void()> &handler)
+void runHandler(const std::function<void()> &handler, QWidget *owner)
 {
     try {
         handler();
     } catch (const std::exception &e) {
-        reportEscapedError(QStringFromBytes(e.what()));
+        reportEscapedError(QStringFromBytes(e.what()), owner);
     }
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <exception>
 #include <functional>
+#include <type_traits>
 
 class VantrelApplication : public QApplication
 {
@@ -24,17 +25,22 @@ inline constexpr const char *applicationTitle = "Vantrel";
 // line and the two lines on what OK and Abort do.
 QString errorDialogText(const QString &message);
 
-// Shows the error dialog for an error that escaped a handler. OK returns; Abort ends the process.
-void reportEscapedError(const QString &message);
+// Shows the error dialog for an error that escaped a handler, centred on owner, the window the
+// handler belongs to (the active window when it is not known). OK returns; Abort ends the process.
+void reportEscapedError(const QString &message, QWidget *owner = nullptr);
 
-// Runs a handler; what it throws ends it and is reported by the error dialog.
-void runHandler(const std::function<void()> &handler);
+// Runs a handler of the window owner; what it throws ends it and is reported by the error dialog.
+void runHandler(const std::function<void()> &handler, QWidget *owner = nullptr);
 
-// Connects signal to a handler method of receiver, run through runHandler().
+// Connects signal to a handler method of receiver, run through runHandler() on receiver's window.
 template <typename Sender, typename Signal, typename Receiver>
 QMetaObject::Connection connectHandler(
     const Sender *sender, Signal signal, Receiver *receiver, void (Receiver::*handler)())
 {
-    return QObject::connect(sender, signal, receiver,
-        [receiver, handler] { runHandler([&] { (receiver->*handler)(); }); });
+    return QObject::connect(sender, signal, receiver, [receiver, handler] {
+        QWidget *owner = nullptr;
+        if constexpr (std::is_base_of_v<QWidget, Receiver>)
+            owner = receiver->window();
+        runHandler([&] { (receiver->*handler)(); }, owner);
+    });
 }

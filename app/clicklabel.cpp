@@ -1,7 +1,10 @@
 // Clickable label.
 #include "app/clicklabel.h"
 
+#include "app/windowsupport.h"
+
 #include <QMouseEvent>
+#include <QPixmap>
 
 ClickLabel::ClickLabel(QWidget *parent)
     : QLabel(parent)
@@ -23,4 +26,23 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
     if (click)
         emit clicked();
+}
+
+void ClickLabel::setPicture(const QString &svgResource)
+{
+    m_picture = svgResource;
+    renderPicture();
+}
+
+void ClickLabel::renderPicture()
+{
+    setPixmap(renderSvgPicture(m_picture, size(), devicePixelRatioF()));
+}
+
+void ClickLabel::paintEvent(QPaintEvent *event)
+{
+    // The window may have moved to a screen of another scale since the picture was rendered.
+    if (!m_picture.isEmpty() && !qFuzzyCompare(pixmap().devicePixelRatio(), devicePixelRatioF()))
+        renderPicture();
+    QLabel::paintEvent(event);
 }

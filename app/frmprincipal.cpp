@@ -41,6 +41,16 @@ TfrmPrincipal::TfrmPrincipal(const QStringList &extraPorts)
     for (QWidget *w : { static_cast<QWidget *>(btFirmwareTools), static_cast<QWidget *>(btOpen),
              static_cast<QWidget *>(btSave), static_cast<QWidget *>(Label5) })
         w->setCursor(Qt::PointingHandCursor);
+    // Drawn from their SVG for the screen's scale rather than loaded as fixed-size pixmaps.
+    btFirmwareTools->setPicture(QStringLiteral(":/icons/tools.svg"));
+    btOpen->setPicture(QStringLiteral(":/icons/open.svg"));
+    btSave->setPicture(QStringLiteral(":/icons/save.svg"));
+    QPalette statusColours = status->palette();
+    statusColours.setColor(QPalette::WindowText, readableRed(statusColours));
+    status->setPalette(statusColours);
+    for (QLineEdit *edit :
+        { edtCallsign, edtBlackList1, edtBlackList2, edtBlackList3, edtBlackList4, edtBlackList5 })
+        showWholeText(edit);
 
     const struct
     {

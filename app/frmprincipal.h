@@ -12,6 +12,7 @@
 #include <string>
 
 class DeviceExchange;
+class MainWindowExchangeView;
 class SerialComponent;
 
 class TfrmPrincipal : public QWidget, public Ui::TfrmPrincipal
@@ -49,6 +50,7 @@ private:
     void setupExchange(); // beside the read and upload handlers
 
     QStringList m_extraPorts;
+    MainWindowExchangeView *m_exchangeView = nullptr; // beside the read and upload handlers
 };
 
 extern TfrmPrincipal *frmPrincipal;

@@ -8,9 +8,11 @@
 
 int main(int argc, char **argv)
 {
+    // The system's port listing takes a while; it runs while the toolkit starts, and the main
+    // window's creation handler collects it, so the list is complete when the window first shows.
+    TfrmPrincipal::portListing = listPortsAhead(TfrmPrincipal::portListing);
     VantrelApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vantrel"));
-    QApplication::setApplicationDisplayName(QStringFromBytes(applicationTitle));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
 
     QCommandLineParser parser;

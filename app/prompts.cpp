@@ -1,27 +1,48 @@
-// The real dialogs behind the prompts seam.
+// The real dialogs behind the prompts seam. Message boxes take the window they belong to as their
+// parent, so the desktop centres them on it; their title is the application title.
 #include "app/prompts.h"
+
+#include "app/application.h"
+#include "app/qtbytes.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QTreeView>
 
 namespace {
+
+// Qt's own file dialog (used where the desktop offers none) opens its detail columns at fixed
+// widths that cut sizes and dates short. They follow their contents instead, and the name takes
+// the room that is left.
+void fitDetailColumns(QFileDialog &box)
+{
+    auto *details = box.findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!details)
+        return;
+    QHeaderView *header = details->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
 
 class DesktopPrompts : public UserPrompts
 {
 public:
-    void showMessage(const QString &text) override
+    void showMessage(QWidget *owner, const QString &text) override
     {
-        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
-            QMessageBox::Ok, QApplication::activeWindow());
+        QMessageBox box(
+            QMessageBox::NoIcon, QStringFromBytes(applicationTitle), text, QMessageBox::Ok, owner);
         box.exec();
     }
 
-    ErrorChoice showError(const QString &title, const QString &text) override
+    ErrorChoice showError(QWidget *owner, const QString &title, const QString &text) override
     {
-        QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok | QMessageBox::Abort,
-            QApplication::activeWindow());
+        QMessageBox box(
+            QMessageBox::Critical, title, text, QMessageBox::Ok | QMessageBox::Abort, owner);
         box.setDefaultButton(QMessageBox::Ok);
         return box.exec() == QMessageBox::Abort ? ErrorChoice::Abort : ErrorChoice::Ok;
     }
@@ -36,6 +57,7 @@ public:
         // The save dialog replaces a file without asking; the name's extension is the caller's.
         box.setOption(QFileDialog::DontConfirmOverwrite, true);
         box.selectFile(dialog.fileName);
+        fitDetailColumns(box);
         if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
             return false;
         dialog.fileName = box.selectedFiles().constFirst();

@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <memory>
 
+class QWidget;
+
 // A file dialog's settings, as the window keeps them between uses.
 struct FileDialog
 {
@@ -27,9 +29,11 @@ public:
 
     virtual ~UserPrompts() = default;
     // A modal message box with one sentence and an OK button; the title is the application title.
-    virtual void showMessage(const QString &text) = 0;
-    // The application's error dialog with OK (default) and Abort. text is the full dialog text.
-    virtual ErrorChoice showError(const QString &title, const QString &text) = 0;
+    // It is centred on owner, the window it belongs to (the screen when owner is null).
+    virtual void showMessage(QWidget *owner, const QString &text) = 0;
+    // The application's error dialog with OK (default) and Abort, centred on owner. text is the
+    // full dialog text.
+    virtual ErrorChoice showError(QWidget *owner, const QString &title, const QString &text) = 0;
     // Runs a file dialog; false on cancel, else dialog.fileName holds the chosen name.
     virtual bool runFileDialog(FileDialog &dialog) = 0;
     // Opens a web address in the desktop's browser; the outcome is not reported.
@@ -41,8 +45,9 @@ UserPrompts &prompts();
 // Installs another seam (tests). Returns the previous one.
 std::unique_ptr<UserPrompts> setPrompts(std::unique_ptr<UserPrompts> replacement);
 
-// The message box of the program's own outcomes ("Settings saved successfully!" and the like).
-inline void ShowMessage(const QString &text)
+// The message box of the program's own outcomes ("Settings saved successfully!" and the like),
+// over the window whose handler reports it.
+inline void ShowMessage(QWidget *owner, const QString &text)
 {
-    prompts().showMessage(text);
+    prompts().showMessage(owner, text);
 }

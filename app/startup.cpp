@@ -11,6 +11,8 @@
 #include "tools/frmscheme.h"
 #include "tools/frmtools.h"
 
+#include <future>
+
 ProgramWindows::ProgramWindows(const QStringList &extraPorts)
 {
     auto add = [this](QWidget *w) {
@@ -33,4 +35,10 @@ ProgramWindows::~ProgramWindows()
     // Side windows first, the main window (which owns the port) last.
     while (!m_owned.empty())
         m_owned.pop_back();
+}
+
+std::function<QString()> listPortsAhead(std::function<QString()> listing)
+{
+    auto ahead = std::make_shared<std::future<QString>>(std::async(std::launch::async, listing));
+    return [ahead, listing] { return ahead->valid() ? ahead->get() : listing(); };
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,3 +23,8 @@ private:
     std::vector<std::unique_ptr<QWidget>> m_owned;
     std::vector<QWidget *> m_order;
 };
+
+// Starts listing on a worker thread at once, so that the system's port listing runs while the
+// toolkit starts. The returned listing answers its first call with that result (waiting for it if
+// it is not ready yet) and lists afresh on every later call. Call it on one thread only.
+std::function<QString()> listPortsAhead(std::function<QString()> listing);

@@ -32,7 +32,7 @@ void TfrmBeaconOBJ::btnClick()
         BytesFromQString(lat->text()), BytesFromQString(lon->text()),
         BytesFromQString(icone->text()), BytesFromQString(comment->text()) });
     if (!result.isGenerated()) {
-        ShowMessage(QStringFromBytes(result.refusal()));
+        ShowMessage(frmBeaconOBJ, QStringFromBytes(result.refusal()));
         return;
     }
     beaconStr->setText(QStringFromBytes(result.beacon()));

@@ -35,7 +35,7 @@ bool TfrmGerarBeaconPosicao::eventFilter(QObject *watched, QEvent *event)
             const bool inside = beaconStr->rect().contains(
                 static_cast<QMouseEvent *>(event)->position().toPoint());
             if (m_beaconStrPressed && inside)
-                runHandler([this] { beaconStrClick(); });
+                runHandler([this] { beaconStrClick(); }, this);
             m_beaconStrPressed = false;
         }
     }
@@ -52,7 +52,7 @@ void TfrmGerarBeaconPosicao::btnClick()
         = BuildPositionBeacon({ BytesFromQString(lat->text()), BytesFromQString(lon->text()),
             BytesFromQString(icone->text()), BytesFromQString(comment->text()) });
     if (!result.isGenerated()) {
-        ShowMessage(QStringFromBytes(result.refusal()));
+        ShowMessage(frmGerarBeaconPosicao, QStringFromBytes(result.refusal()));
         return;
     }
     beaconStr->setText(QStringFromBytes(result.beacon()));

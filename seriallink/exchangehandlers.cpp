@@ -9,7 +9,7 @@
 #include "seriallink/deviceexchange.h"
 #include "seriallink/serialcomponent.h"
 
-namespace {
+#include <QPointer>
 
 // Shows an exchange in the main window: progress bar, Read and Upload buttons, messages, and
 // the settings read from the device.
@@ -18,8 +18,19 @@ class MainWindowExchangeView : public QObject, public ExchangeObserver
 public:
     using QObject::QObject;
 
+    // The button whose click starts the next exchange; it gets the focus back at the end.
+    void startingFrom(QPushButton *button) { m_starter = button; }
+
     void exchangeStarted(int progressMaximum) override
     {
+        // A focused button that gets disabled hands the focus to the next control, the callsign
+        // edit, which selects its text: the next keystroke would replace the callsign. The
+        // window itself holds the focus while the buttons are locked.
+        QWidget *focused = frmPrincipal->focusWidget();
+        m_focusParked
+            = focused == frmPrincipal->btReadSerial || focused == frmPrincipal->btUploadSerial;
+        if (m_focusParked)
+            frmPrincipal->setFocus(Qt::OtherFocusReason);
         frmPrincipal->btReadSerial->setEnabled(false);
         frmPrincipal->btUploadSerial->setEnabled(false);
         frmPrincipal->ProgressBar1->show();
@@ -27,11 +38,14 @@ public:
         frmPrincipal->ProgressBar1->setMaximum(progressMaximum);
     }
     void progressChanged(int position) override { frmPrincipal->ProgressBar1->setValue(position); }
-    void showMessage(const std::string &text) override { ShowMessage(QStringFromBytes(text)); }
+    void showMessage(const std::string &text) override
+    {
+        ShowMessage(frmPrincipal, QStringFromBytes(text));
+    }
     void applyRecord(const std::string &record) override { ApplyConfigRecord(record); }
     void reportError(const std::string &message) override
     {
-        reportEscapedError(QStringFromBytes(message));
+        reportEscapedError(QStringFromBytes(message), frmPrincipal);
     }
     void exchangeEnded() override
     {
@@ -39,15 +53,21 @@ public:
         frmPrincipal->ProgressBar1->hide();
         frmPrincipal->btReadSerial->setEnabled(true);
         frmPrincipal->btUploadSerial->setEnabled(true);
+        // Unless the user has put the focus somewhere else meanwhile.
+        if (m_focusParked && m_starter && frmPrincipal->focusWidget() == frmPrincipal)
+            m_starter->setFocus(Qt::OtherFocusReason);
+        m_focusParked = false;
     }
-};
 
-} // namespace
+private:
+    QPointer<QPushButton> m_starter;
+    bool m_focusParked = false;
+};
 
 void TfrmPrincipal::setupExchange()
 {
-    auto *view = new MainWindowExchangeView(this);
-    exchange = new DeviceExchange(*serial, Memo1, *view, this);
+    m_exchangeView = new MainWindowExchangeView(this);
+    exchange = new DeviceExchange(*serial, Memo1, *m_exchangeView, this);
 }
 
 void TfrmPrincipal::serialRxData()
@@ -57,11 +77,13 @@ void TfrmPrincipal::serialRxData()
 
 void TfrmPrincipal::btReadSerialClick()
 {
+    frmPrincipal->m_exchangeView->startingFrom(frmPrincipal->btReadSerial);
     frmPrincipal->exchange->startRead(frmPrincipal->edtSerial->currentText());
 }
 
 void TfrmPrincipal::btUploadSerialClick()
 {
+    frmPrincipal->m_exchangeView->startingFrom(frmPrincipal->btUploadSerial);
     frmPrincipal->exchange->startUpload(frmPrincipal->edtSerial->currentText(),
         BytesFromQString(frmPrincipal->edtCallsign->text()), BuildConfigRecord());
 }

@@ -5,9 +5,7 @@
 
 #include "app/windowsupport.h"
 
-#include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
 
 TfrmScheme *frmScheme = nullptr;
 
@@ -30,13 +28,6 @@ void TfrmScheme::showEvent(QShowEvent *event)
 
 void TfrmScheme::renderPicture()
 {
-    QSvgRenderer renderer(pictureResource);
-    const qreal ratio = devicePixelRatioF();
-    QPixmap picture(Image1->size() * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    renderer.render(&painter, QRectF(QPointF(0, 0), Image1->size()));
-    painter.end();
-    Image1->setPixmap(picture);
+    Image1->setPixmap(
+        renderSvgPicture(pictureResource, Image1->size(), devicePixelRatioF(), Qt::white));
 }

@@ -5,7 +5,9 @@
 // The programs are run unchanged. Qt's "qt.widgets.painting" log reports when a top-level
 // window's content is first flushed to the screen; each child's log goes to a pipe, and the
 // first "Flushing" line marks the first paint (at start-up only one window is shown). The child
-// is then stopped and its peak resident set size read from wait4().
+// is then stopped and its peak resident set size and processor time read from wait4(). The
+// processor time (user + system) up to the first paint depends far less on what else the machine
+// is doing than the wall-clock time does.
 //
 // Usage: bench_startup [runs]   (default 7; the first round is a warm-up and not counted)
 // Runs under QT_QPA_PLATFORM=offscreen unless another platform is set, e.g. under xvfb-run
@@ -37,7 +39,13 @@ struct Sample
 {
     double firstPaintMs;
     long peakRssKiB;
+    double cpuMs;
 };
+
+double Milliseconds(const timeval &t)
+{
+    return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0;
+}
 
 constexpr int paintTimeoutMs = 20000;
 
@@ -104,7 +112,8 @@ std::optional<Sample> measure(const char *program, const char *argument)
     while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) { }
     if (!paintMs)
         return std::nullopt;
-    return Sample { *paintMs, usage.ru_maxrss };
+    return Sample { *paintMs, usage.ru_maxrss,
+        Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime) };
 }
 
 double median(std::vector<double> values)
@@ -134,7 +143,7 @@ int main(int argc, char **argv)
     } programs[] = { { "vantrel", VANTREL_PROGRAM, nullptr }, { "bare", BARE_PROGRAM, nullptr },
         { "bare+text", BARE_PROGRAM, "--text" } };
     constexpr int programCount = int(std::size(programs));
-    std::vector<double> paint[programCount], rss[programCount];
+    std::vector<double> paint[programCount], rss[programCount], cpu[programCount];
 
     // Alternate the programs so that a busy moment of the machine hits all of them alike.
     for (int run = 0; run <= runs; ++run) {
@@ -147,21 +156,23 @@ int main(int argc, char **argv)
             }
             if (run == 0)
                 continue;
-            std::printf("run %d  %-9s first paint %8.1f ms   peak RSS %7ld KiB\n", run,
-                programs[i].name, s->firstPaintMs, s->peakRssKiB);
+            std::printf("run %d  %-9s first paint %8.1f ms   CPU %7.1f ms   peak RSS %7ld KiB\n",
+                run, programs[i].name, s->firstPaintMs, s->cpuMs, s->peakRssKiB);
             paint[i].push_back(s->firstPaintMs);
             rss[i].push_back(double(s->peakRssKiB));
+            cpu[i].push_back(s->cpuMs);
         }
     }
 
     for (int i = 0; i < programCount; ++i)
-        std::printf("\nmedian   %-9s first paint %6.1f ms   peak RSS %6.0f KiB", programs[i].name,
-            median(paint[i]), median(rss[i]));
-    const double paintV = median(paint[0]), rssV = median(rss[0]);
-    std::printf(
-        "\n\nvantrel / bare       first paint %.2fx   peak RSS %.2fx   (aim: at most 1.25x)\n",
-        paintV / median(paint[1]), rssV / median(rss[1]));
-    std::printf("vantrel / bare+text  first paint %.2fx   peak RSS %.2fx\n",
-        paintV / median(paint[2]), rssV / median(rss[2]));
+        std::printf("\nmedian   %-9s first paint %6.1f ms   CPU %6.1f ms   peak RSS %6.0f KiB",
+            programs[i].name, median(paint[i]), median(cpu[i]), median(rss[i]));
+    const double paintV = median(paint[0]), rssV = median(rss[0]), cpuV = median(cpu[0]);
+    std::printf("\n\n| against   | first paint | CPU to first paint | peak RSS |\n"
+                "|-----------|-------------|--------------------|----------|\n");
+    for (int i = 1; i < programCount; ++i)
+        std::printf("| %-9s | %10.2fx | %17.2fx | %7.2fx |\n", programs[i].name,
+            paintV / median(paint[i]), cpuV / median(cpu[i]), rssV / median(rss[i]));
+    std::printf("aims: first paint at most 1.15x and peak RSS at most 1.2x bare+text\n");
     return 0;
 }

@@ -1,4 +1,4 @@
-// Start-up, the main window's port list and spinners, and the error dialog.
+// Start-up, the main window's port list, spinners and look, and the error dialog.
 #include "app/apperror.h"
 #include "app/application.h"
 #include "app/frmprincipal.h"
@@ -7,10 +7,15 @@
 #include "app/updown.h"
 #include "tests/support/scriptedprompts.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QWheelEvent>
+#include <atomic>
 
 class TestWindow : public QObject
 {
@@ -33,11 +38,18 @@ private slots:
     void serialDeviceMessages_data();
     void serialDeviceMessages();
     void deviceMessageRefreshesTheList();
+    void portsListedAhead();
 
     void spinnerClicks_data();
     void spinnerClicks();
     void spinnerUsesLocaleSeparator();
     void spinnerKeysAndWheel();
+
+    void groupFrameClearsControls_data();
+    void groupFrameClearsControls();
+    void dialogButtonsWithoutIcons();
+    void wideCallsignShownWhole_data();
+    void wideCallsignShownWhole();
 
     void errorDialogText_data();
     void errorDialogText();
@@ -295,6 +307,21 @@ void TestWindow::deviceMessageRefreshesTheList()
     QCOMPARE(window.edtSerial->currentText(), QStringLiteral("/dev/ttyS0"));
 }
 
+// The start-up listing runs on its own before the window asks for it; the window's list holds
+// that result, and later listings (a refresh) ask the system again.
+void TestWindow::portsListedAhead()
+{
+    std::atomic<int> listings = 0;
+    TfrmPrincipal::portListing
+        = listPortsAhead([&listings] { return QStringLiteral("/dev/ttyUSB%1").arg(listings++); });
+    QTRY_COMPARE(listings.load(), 1);
+    TfrmPrincipal window;
+    QCOMPARE(window.edtSerial->count(), 1);
+    QCOMPARE(window.edtSerial->currentText(), QStringLiteral("/dev/ttyUSB0"));
+    QCOMPARE(TfrmPrincipal::portListing(), QStringLiteral("/dev/ttyUSB1"));
+    QCOMPARE(listings.load(), 2);
+}
+
 void TestWindow::spinnerClicks_data()
 {
     QTest::addColumn<QString>("spinner");
@@ -416,6 +443,97 @@ void TestWindow::spinnerKeysAndWheel()
     QCOMPARE(window.edtIntervalBeacon1->text(), QStringLiteral("14"));
 }
 
+void TestWindow::groupFrameClearsControls_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::newRow("Basic") << QStringLiteral("groupBasic");
+    QTest::newRow("Digipeater Filters") << QStringLiteral("GroupBox1");
+    QTest::newRow("Beacons") << QStringLiteral("groupBeacons");
+}
+
+// The layouts put a group's first row just below its title; the frame's top line must run above
+// every control, through the title, as the application's style draws it.
+void TestWindow::groupFrameClearsControls()
+{
+    QFETCH(QString, group);
+    TfrmPrincipal::portListing = [] { return QString(); };
+    TfrmPrincipal window;
+    const auto *box = window.findChild<QGroupBox *>(group);
+    QVERIFY(box);
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect frame
+        = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
+    const QRect title
+        = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+
+    QVERIFY(title.top() <= frame.top() && frame.top() <= title.bottom());
+    for (const QWidget *child : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->isHidden())
+            continue;
+        QVERIFY2(child->geometry().top() > title.bottom(), qPrintable(child->objectName()));
+        QVERIFY2(frame.contains(child->geometry()), qPrintable(child->objectName()));
+    }
+}
+
+// GNOME and KDE show no icons on dialog buttons.
+void TestWindow::dialogButtonsWithoutIcons()
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Vantrel"), QStringLiteral("text"),
+        QMessageBox::Ok | QMessageBox::Abort | QMessageBox::Save | QMessageBox::Cancel);
+    const QList<QAbstractButton *> buttons = box.buttons();
+    QCOMPARE(buttons.size(), 4);
+    for (const QAbstractButton *button : buttons)
+        QVERIFY2(button->icon().isNull(), qPrintable(button->text()));
+}
+
+void TestWindow::wideCallsignShownWhole_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("callsign of wide letters") << QStringLiteral("edtCallsign") << "WW4WWW";
+    QTest::newRow("callsign of six M") << QStringLiteral("edtCallsign") << "MMMMMM";
+    QTest::newRow("blacklist prefix of wide letters")
+        << QStringLiteral("edtBlackList1") << "MM4MMM";
+    QTest::newRow("short blacklist entry") << QStringLiteral("edtBlackList5") << "AB";
+}
+
+// A text that is narrower than its edit (with room for the cursor) shows whole, wherever the
+// cursor is: the start and the end of the text are both inside the edit.
+void TestWindow::wideCallsignShownWhole()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, text);
+    TfrmPrincipal::portListing = [] { return QString(); };
+    TfrmPrincipal window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *field = window.findChild<QLineEdit *>(edit);
+    QVERIFY(field);
+    field->setFocus();
+    const int textWidth = field->fontMetrics().horizontalAdvance(text);
+    if (textWidth + 1 > field->width())
+        QSKIP("wider than the edit itself at this machine's font");
+    field->setText(text);
+
+    // The edit scrolls its text when it paints.
+    auto cursorX = [field](int position) {
+        field->setCursorPosition(position);
+        field->repaint();
+        // The edit reports a cursor rectangle that reaches 5 pixels left of the cursor.
+        return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() + 5;
+    };
+    const int start = cursorX(0), end = cursorX(int(text.size()));
+    QVERIFY2(start >= 0, qPrintable(QString::number(start)));
+    QVERIFY2(end < field->width(), qPrintable(QString::number(end)));
+    QVERIFY(qAbs(end - start - textWidth) <= 1);
+    // And shown from its start again after the cursor went to its end.
+    QCOMPARE(cursorX(0), start);
+}
+
 void TestWindow::errorDialogText_data()
 {
     QTest::addColumn<QString>("message");
@@ -475,6 +593,8 @@ void TestWindow::errorFromEventHandlerReachesDialog()
     // OK returned to the program each time; it goes on handling events.
     QCOMPARE(prompts->errors.size(), 2);
     QCOMPARE(prompts->lastErrorMessage(), QStringLiteral("Could not open device /dev/ttyNONE."));
+    // Centred on the window whose handler failed.
+    QCOMPARE(prompts->errors[1].owner, &widget);
 }
 
 int main(int argc, char **argv)

@@ -213,6 +213,7 @@ void TestBeaconWindows::failureKeepsResult()
     QCOMPARE(prompts->messages, message.isEmpty() ? QStringList() : QStringList { message });
     QCOMPARE(prompts->errors.size(), error.isEmpty() ? 0 : 1);
     QCOMPARE(prompts->lastErrorMessage(), error);
+    QVERIFY(ShownOver(*prompts, window.get()));
     QCOMPARE(textOf(window.get(), "beaconStr"), previous);
     QCOMPARE(textOf(window.get(), "lat"), latAfter);
     QCOMPARE(textOf(window.get(), "lon"), lonAfter);

@@ -240,6 +240,8 @@ void TestConfigFile::saveChangeOpenRestores()
     clickOpen();
 
     QCOMPARE(prompts.messages, QStringList({ saved, loaded }));
+    // Both centred on the main window, although the file dialog was the last window active.
+    QCOMPARE(prompts.messageOwners, QList<QWidget *>({ frmPrincipal, frmPrincipal }));
     QVERIFY(prompts.errors.isEmpty());
     DeviceSettings expected = before;
     expected.callsign = "N0CALL";
@@ -292,6 +294,7 @@ void TestConfigFile::openRefusedChangesNothing()
     clickOpen();
 
     QCOMPARE(prompts.errors.size(), 1);
+    QCOMPARE(prompts.errors[0].owner, frmPrincipal);
     if (whole)
         QCOMPARE(prompts.lastErrorMessage(), message + (message.endsWith('.') ? "" : "."));
     else

@@ -55,17 +55,17 @@ public:
     QList<ExchangeState> atMessage;
     QList<ExchangeState> atError;
 
-    void showMessage(const QString &text) override
+    void showMessage(QWidget *owner, const QString &text) override
     {
         if (frmPrincipal)
             atMessage << ExchangeState::now(clock);
-        ScriptedPrompts::showMessage(text);
+        ScriptedPrompts::showMessage(owner, text);
     }
-    ErrorChoice showError(const QString &title, const QString &text) override
+    ErrorChoice showError(QWidget *owner, const QString &title, const QString &text) override
     {
         if (frmPrincipal)
             atError << ExchangeState::now(clock);
-        return ScriptedPrompts::showError(title, text);
+        return ScriptedPrompts::showError(owner, title, text);
     }
 };
 
@@ -80,6 +80,7 @@ public:
     }
     ~ScopedProbingPrompts() { setPrompts(std::move(m_previous)); }
     ProbingPrompts *operator->() const { return m_prompts; }
+    ProbingPrompts &operator*() const { return *m_prompts; }
 
 private:
     ProbingPrompts *m_prompts;

@@ -1,9 +1,11 @@
 // Reading the settings from the device: the main window's Read button against a virtual device
-// on a pseudo-terminal, through the real serial port.
+// on a pseudo-terminal, through the real serial port. Also where the keyboard focus is when a
+// read or an upload is over.
 #include "app/textfuncs.h"
 #include "config/settingsform.h"
 #include "exchangetestsupport.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 
 using Behaviour = VirtualDevice::Behaviour;
@@ -36,6 +38,8 @@ private slots:
     void readReply();
     void twoReadsEachStartEmpty();
     void missingPortLeavesWindowReady();
+    void focusReturnsToStartingButton_data();
+    void focusReturnsToStartingButton();
 
 private:
     std::function<QString()> m_savedListing;
@@ -153,6 +157,7 @@ void TestRead::readReply()
 
     QCOMPARE(prompts->messages, message.isEmpty() ? QStringList() : QStringList { message });
     QCOMPARE(prompts->errors.size(), error.isEmpty() ? 0 : 1);
+    QVERIFY(ShownOver(*prompts, frmPrincipal));
     if (!error.isEmpty())
         QCOMPARE(prompts->lastErrorMessage(), error);
 
@@ -216,9 +221,41 @@ void TestRead::missingPortLeavesWindowReady()
                        "The device is not connected: /dev/vantrel-no-such-port does not exist.\n"
                        "Fix: plug it in, then pick it from the port list (`vantrel-cli ports` "
                        "lists the ports)."));
+    QCOMPARE(prompts->errors[0].owner, frmPrincipal);
     QVERIFY(prompts->messages.isEmpty());
     QVERIFY(WindowIsIdle());
     QCOMPARE(frmPrincipal->Memo1.text(), std::string("kept"));
+}
+
+void TestRead::focusReturnsToStartingButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("read") << QStringLiteral("btReadSerial");
+    QTest::newRow("upload") << QStringLiteral("btUploadSerial");
+}
+
+// The buttons are disabled while an exchange runs; focus must not fall through to the callsign
+// edit (with its text selected), where the next keystroke would replace the callsign.
+void TestRead::focusReturnsToStartingButton()
+{
+    QFETCH(QString, button);
+    ScopedProbingPrompts prompts;
+    VirtualDevice device(BuildRecord(DeviceHeldSettings()));
+    auto window = MainWindowOn(device.portPath());
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto *starter = window->findChild<QPushButton *>(button);
+    QVERIFY(starter);
+
+    QTest::mouseClick(starter, Qt::LeftButton);
+    QVERIFY(frmPrincipal->exchange->isRunning());
+    QVERIFY(!frmPrincipal->edtCallsign->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(WindowIsIdle(), exchangeTimeoutMs);
+
+    QCOMPARE(prompts->messages.size(), 1);
+    QCOMPARE(QApplication::focusWidget(), starter);
+    for (const QLineEdit *edit : window->findChildren<QLineEdit *>())
+        QVERIFY2(!edit->hasSelectedText(), qPrintable(edit->objectName()));
 }
 
 QTEST_MAIN(TestRead)

@@ -16,9 +16,11 @@ public:
     {
         QString title;
         QString text;
+        QWidget *owner = nullptr; // the window the dialog is centred on
     };
 
     QStringList messages; // every message box text, in order
+    QList<QWidget *> messageOwners; // the window each message box is centred on, in order
     QList<ErrorShown> errors; // every error dialog shown
     QList<FileDialog> dialogsShown; // each file dialog as it was when shown
     QList<QUrl> urlsOpened;
@@ -27,10 +29,14 @@ public:
     std::deque<std::optional<QString>> nextFileNames;
     ErrorChoice errorAnswer = ErrorChoice::Ok;
 
-    void showMessage(const QString &text) override { messages << text; }
-    ErrorChoice showError(const QString &title, const QString &text) override
+    void showMessage(QWidget *owner, const QString &text) override
     {
-        errors << ErrorShown { title, text };
+        messages << text;
+        messageOwners << owner;
+    }
+    ErrorChoice showError(QWidget *owner, const QString &title, const QString &text) override
+    {
+        errors << ErrorShown { title, text, owner };
         return errorAnswer;
     }
     bool runFileDialog(FileDialog &dialog) override
@@ -54,6 +60,18 @@ public:
                                 : errors.last().text.section(QStringLiteral("\n\n"), 0, 0);
     }
 };
+
+// Every message box and error dialog recorded so far was centred on owner.
+inline bool ShownOver(const ScriptedPrompts &prompts, const QWidget *owner)
+{
+    for (const QWidget *shownOver : prompts.messageOwners)
+        if (shownOver != owner)
+            return false;
+    for (const ScriptedPrompts::ErrorShown &error : prompts.errors)
+        if (error.owner != owner)
+            return false;
+    return true;
+}
 
 // Installs a ScriptedPrompts for the lifetime of this object and gives access to it.
 class ScopedScriptedPrompts
