@@ -156,36 +156,48 @@ void TestDecodeAprs::init()
         QSKIP("decode_aprs is not installed (Debian package direwolf); test.sh installs it");
 }
 
+namespace {
+
 // Coordinates as typed, covering both hemispheres, both sides of the date line and the edges.
 void addPlaces()
 {
     QTest::addColumn<QString>("lat");
     QTest::addColumn<QString>("lon");
-    QTest::newRow("south west, the windows' values") << "-23.12345"
-                                                     << "-50.12345";
-    QTest::newRow("north east") << "48.8566"
-                                << "2.3522";
-    QTest::newRow("north, west of the date line") << "65.5"
-                                                  << "179.9999";
-    QTest::newRow("south, east of the date line") << "-43.95"
-                                                  << "-179.9999";
-    QTest::newRow("near the north pole") << "89.99"
-                                         << "10";
-    QTest::newRow("near the south pole") << "-89.99"
-                                         << "-10";
-    QTest::newRow("the poles themselves") << "90"
-                                          << "-180";
-    QTest::newRow("south pole, date line") << "-90"
-                                           << "180";
-    QTest::newRow("a hair south and west of null island") << "-0.0000001"
-                                                          << "-0.0000001";
-    QTest::newRow("null island") << "0"
-                                 << "0";
-    QTest::newRow("minutes just below 60") << "12.99999"
-                                           << "-120.99999";
-    QTest::newRow("comma as typed") << "-23,2"
-                                    << "1,976";
+    const char *const places[][3] = {
+        { "south west, the windows' values", "-23.12345", "-50.12345" },
+        { "north east", "48.8566", "2.3522" },
+        { "north, west of the date line", "65.5", "179.9999" },
+        { "south, east of the date line", "-43.95", "-179.9999" },
+        { "near the north pole", "89.99", "10" },
+        { "near the south pole", "-89.99", "-10" },
+        { "the poles themselves", "90", "-180" },
+        { "south pole, date line", "-90", "180" },
+        { "a hair south and west of null island", "-0.0000001", "-0.0000001" },
+        { "null island", "0", "0" },
+        { "minutes just below 60", "12.99999", "-120.99999" },
+        { "comma as typed", "-23,2", "1,976" },
+    };
+    for (const auto &[name, lat, lon] : places)
+        QTest::newRow(name) << QString::fromLatin1(lat) << QString::fromLatin1(lon);
 }
+
+// Decodes a generated beacon and checks that it reads as typed: no complaint, a reading that
+// starts with the expected type, symbol and name, the position, the comment unchanged.
+void verifyReadsAsTyped(const BeaconResult &result, const QString &reading, const QString &lat,
+    const QString &lon, const char *comment)
+{
+    QVERIFY(result.isGenerated());
+    const QByteArray info = QByteArray::fromStdString(result.beacon());
+    const Decoded decoded = decode(info);
+    QCOMPARE(decoded.echo, packetHead + info);
+    QCOMPARE(decoded.complaints, QStringList());
+    QVERIFY(!decoded.reading.isEmpty());
+    QVERIFY2(decoded.reading[0].startsWith(reading), qPrintable(decoded.reading[0]));
+    verifyPosition(decoded.reading, lat, lon);
+    QCOMPARE(decoded.comment, QString::fromUtf8(comment));
+}
+
+} // namespace
 
 void TestDecodeAprs::positionBeacons_data()
 {
@@ -208,18 +220,11 @@ void TestDecodeAprs::positionBeacons()
         { "A#", "OVERLAY DIGI (green star) w/overlay A", "" },
     };
     for (const auto &v : variants) {
-        const BeaconResult result
-            = BuildPositionBeacon({ lat.toStdString(), lon.toStdString(), v.symbol, v.comment });
-        QVERIFY(result.isGenerated());
-        const QByteArray info = QByteArray::fromStdString(result.beacon());
-        const Decoded decoded = decode(info);
-        QCOMPARE(decoded.echo, packetHead + info);
-        QCOMPARE(decoded.complaints, QStringList());
-        QVERIFY(!decoded.reading.isEmpty());
-        QVERIFY2(decoded.reading[0].startsWith(QStringLiteral("Position, ") + v.name),
-            qPrintable(decoded.reading[0]));
-        verifyPosition(decoded.reading, lat, lon);
-        QCOMPARE(decoded.comment, QString::fromUtf8(v.comment));
+        verifyReadsAsTyped(
+            BuildPositionBeacon({ lat.toStdString(), lon.toStdString(), v.symbol, v.comment }),
+            QStringLiteral("Position, ") + v.name, lat, lon, v.comment);
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 
@@ -246,19 +251,12 @@ void TestDecodeAprs::objectBeacons()
         { "NINECHARS", "NINECHARS", "\\j", "WorkZone", "x" },
     };
     for (const auto &v : variants) {
-        const BeaconResult result = BuildObjectBeacon(
-            { v.name, lat.toStdString(), lon.toStdString(), v.symbol, v.comment });
-        QVERIFY(result.isGenerated());
-        const QByteArray info = QByteArray::fromStdString(result.beacon());
-        const Decoded decoded = decode(info);
-        QCOMPARE(decoded.echo, packetHead + info);
-        QCOMPARE(decoded.complaints, QStringList());
-        QVERIFY(!decoded.reading.isEmpty());
-        const QString expected
-            = QStringLiteral("Object, \"%1\", %2").arg(v.decodedName, v.symbolName);
-        QVERIFY2(decoded.reading[0].startsWith(expected), qPrintable(decoded.reading[0]));
-        verifyPosition(decoded.reading, lat, lon);
-        QCOMPARE(decoded.comment, QString::fromUtf8(v.comment));
+        verifyReadsAsTyped(BuildObjectBeacon({ v.name, lat.toStdString(), lon.toStdString(),
+                               v.symbol, v.comment }),
+            QStringLiteral("Object, \"%1\", %2").arg(v.decodedName, v.symbolName), lat, lon,
+            v.comment);
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 

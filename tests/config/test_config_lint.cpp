@@ -14,7 +14,12 @@ DeviceSettings startValuesWith(const QStringList &assignments)
         const RecordField *field = FindSetting(assignment.left(equals).toStdString());
         if (!field)
             qFatal("no setting %s", qPrintable(assignment));
-        SetSetting(settings, *field, assignment.mid(equals + 1).toStdString());
+        const std::string value = assignment.mid(equals + 1).toStdString();
+        // Flags are set directly: the telemetry flag only passes through, SetSetting keeps it.
+        if (field->kind == FieldKind::Flag)
+            *std::get<bool *>(field->ref(settings)) = value == "1";
+        else
+            SetSetting(settings, *field, value);
     }
     return settings;
 }
