@@ -82,7 +82,7 @@ int RunUpload(const QStringList &arguments, Io &io)
     const QCommandLineOption verifyOption(QStringLiteral("verify"),
         QStringLiteral("Then check what the device stored: wait 2 s (the device stores the "
                        "settings, and opening the port again restarts it), read the settings "
-                       "back as 'read' does (3 s) and compare every setting with what was "
+                       "back as 'read' does (at most 3 s) and compare every setting with what was "
                        "sent. Differences and \"Configuration upload error!\" give status 2."));
     const QCommandLineOption backup(QStringLiteral("backup"),
         QStringLiteral("First read the device's settings into this .cfg file, as the device "
