@@ -95,7 +95,7 @@ void TestCliCompare::diffFiles_data()
                                   << QByteArray("No such file");
     QTest::newRow("damaged file names its side")
         << startRecord << startRecord.substr(0, 100) << 2 << QByteArray()
-        << QByteArray("b.cfg: \"\" is an invalid integer");
+        << QByteArray("b.cfg: beacon1.interval: \"\" is an invalid integer");
 }
 
 void TestCliCompare::diffFiles()
