@@ -133,6 +133,21 @@ int guarded(Io &io, const std::function<int()> &body)
     }
 }
 
+int asTrouble(int status)
+{
+    return status == ExitOk ? ExitOk : ExitFailure;
+}
+
+int guardedAnswer(Io &io, const std::function<int()> &body)
+{
+    try {
+        return body();
+    } catch (const AppError &e) {
+        io.err << TerminalText(e.what()) << "\n";
+        return ExitFailure;
+    }
+}
+
 QCommandLineOption portOption()
 {
     return QCommandLineOption(QStringLiteral("port"),

@@ -17,6 +17,7 @@ enum CliExit {
     ExitOk = 0,
     ExitBadInput = 1, // bad arguments, values or beacon inputs
     ExitFailure = 2, // the device or a file failed
+    ExitFound = 1, // diff: the settings differ; check: there are findings
 };
 
 // Results go to out, errors to err; when err is a terminal an upload draws its progress there.
@@ -59,6 +60,12 @@ std::string ArgumentBytes(const QString &argument);
 // Bytes safe to print on a terminal: control characters and bytes that are not UTF-8 are
 // written as \xNN. Line breaks stay: a message may have several lines.
 std::string TerminalText(std::string_view bytes);
+
+// Commands whose status 1 is an answer (ExitFound), as diff(1) has it, report every trouble,
+// bad arguments included, as 2. asTrouble turns any status other than 0 into ExitFailure;
+// guardedAnswer runs such a command's body, reporting every error it throws with ExitFailure.
+int asTrouble(int status);
+int guardedAnswer(Io &io, const std::function<int()> &body);
 
 QCommandLineOption portOption();
 QCommandLineOption jsonOption();

@@ -8,7 +8,8 @@
 
 using CliCommand = int (*)(const QStringList &arguments, Io &io);
 
-// Device commands (devicecommands.cpp); read and upload need a QCoreApplication.
+// Device commands (devicecommands.cpp, uploadcommand.cpp); read and upload need a
+// QCoreApplication.
 int RunPorts(const QStringList &arguments, Io &io);
 int RunRead(const QStringList &arguments, Io &io);
 int RunUpload(const QStringList &arguments, Io &io);
@@ -20,6 +21,11 @@ int RunDoctor(const QStringList &arguments, Io &io);
 int RunShow(const QStringList &arguments, Io &io);
 int RunMake(const QStringList &arguments, Io &io);
 int RunSet(const QStringList &arguments, Io &io);
+
+// Comparing settings (diffcommand.cpp) and checking them (checkcommand.cpp), each from a file or
+// the device.
+int RunDiff(const QStringList &arguments, Io &io);
+int RunCheck(const QStringList &arguments, Io &io);
 
 // Beacon texts (beaconcommand.cpp).
 int RunBeacon(const QStringList &arguments, Io &io);

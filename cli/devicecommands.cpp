@@ -1,5 +1,6 @@
-// vantrel-cli's device commands: ports lists the serial ports; read and upload run the main
-// window's exchange on one, headless (a read ends as soon as the reply has settled it).
+// vantrel-cli's device commands: ports lists the serial ports; read runs the main window's
+// exchange on one, headless (a read ends as soon as the reply has settled it). upload has its
+// own file.
 #include "app/qtbytes.h"
 #include "cli/commands.h"
 #include "cli/headlessexchange.h"
@@ -73,33 +74,6 @@ int RunRead(const QStringList &arguments, Io &io)
             saveSettingsFile(ArgumentBytes(parser.value(output)), settings, io.out);
         else
             printSettings(settings, parser.isSet(json), io.out);
-        return int(ExitOk);
-    });
-}
-
-int RunUpload(const QStringList &arguments, Io &io)
-{
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Uploads the settings of a configuration file to the device: handshake, then the "
-        "record one character every 5 ms."));
-    const QCommandLineOption port = portOption();
-    parser.addOption(port);
-    parser.addPositionalArgument(
-        QStringLiteral("file"), QStringLiteral("The .cfg file."), QStringLiteral("FILE.cfg"));
-    const QString usage = QStringLiteral("upload");
-    if (auto done = parse(parser, usage, arguments, io))
-        return *done;
-    if (!parser.isSet(port) || parser.value(port).isEmpty())
-        return badUsage(io, usage, "--port PATH is needed");
-    if (parser.positionalArguments().size() != 1)
-        return badUsage(io, usage, "give one configuration file");
-    return guarded(io, [&] {
-        const DeviceSettings settings
-            = loadSettingsFile(ArgumentBytes(parser.positionalArguments()[0]));
-        HeadlessExchange exchange(io.errIsTerminal ? &io.err : nullptr);
-        exchange.upload(parser.value(port), settings);
-        io.err << ExchangeTexts::uploadSucceeded << "\n";
         return int(ExitOk);
     });
 }

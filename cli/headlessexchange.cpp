@@ -15,11 +15,17 @@ HeadlessExchange::HeadlessExchange(std::ostream *progress)
 
 DeviceSettings HeadlessExchange::read(const QString &port)
 {
+    readRecord(port);
+    return m_settings;
+}
+
+std::string HeadlessExchange::readRecord(const QString &port)
+{
     m_source = BytesFromQString(port);
     run([&] { m_engine.startRead(port); });
     if (!m_applied)
         throw FailureError(m_outcome);
-    return m_settings;
+    return m_record;
 }
 
 void HeadlessExchange::upload(const QString &port, const DeviceSettings &settings)
@@ -76,6 +82,7 @@ void HeadlessExchange::applyRecord(const std::string &record)
         // The window shows the bare message; here the port and the setting are named too.
         throw AppError(m_source + ": " + e.key() + ": " + e.what());
     }
+    m_record = record;
     m_applied = true;
 }
 

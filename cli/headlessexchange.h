@@ -22,6 +22,9 @@ public:
     // Runs a read. Returns the settings the device sent; throws AppError (bad input) or
     // FailureError with the message the window would show.
     DeviceSettings read(const QString &port);
+    // Runs a read like read(), and returns the record as the device sent it: the first line of
+    // its reply, byte for byte.
+    std::string readRecord(const QString &port);
     // Runs an upload; throws as read does.
     void upload(const QString &port, const DeviceSettings &settings);
 
@@ -45,6 +48,7 @@ private:
     bool m_applied = false;
     DeviceSettings m_settings;
     std::string m_source; // the port a read is from, to name in a conversion error
+    std::string m_record;
     std::string m_outcome;
     std::string m_error;
 };

@@ -27,6 +27,8 @@ const Subcommand subcommands[] = {
     { "set", "change settings in a configuration file", RunSet },
     { "read", "read the settings from the device", RunRead },
     { "upload", "upload a configuration file's settings to the device", RunUpload },
+    { "diff", "show the settings that differ between two files or a file and the device", RunDiff },
+    { "check", "check settings for what the device or APRS receivers would not take", RunCheck },
     { "beacon", "print a position, object, status or bulletin beacon text", RunBeacon },
     { "doctor", "check the machine and a port for what stops serial links", RunDoctor },
 };
@@ -41,7 +43,8 @@ void programHelp(std::ostream &out)
         out << "  " << name << "  " << c.summary << "\n";
     }
     out << "\n'vantrel-cli COMMAND --help' describes a command.\n"
-           "Exit status: 0 success, 1 bad input, 2 device or file failure.\n";
+           "Exit status: 0 success, 1 bad input, 2 device or file failure; diff and check\n"
+           "answer 1 for different settings or findings, and 2 for any trouble.\n";
 }
 
 // Runs the command that arguments[1] names with the arguments after it.

@@ -15,14 +15,24 @@ bool NothingAt(const std::string &name)
     return ::stat(name.c_str(), &st) != 0 && errno == ENOENT;
 }
 
-DeviceSettings loadSettingsFile(const std::string &name)
+std::string loadRecordFile(const std::string &name)
 {
     if (NothingAt(name))
         throw FailureError("No such file \"" + name + "\"");
     try {
         ReceiveBuffer buffer;
         buffer.loadFromFile(name);
-        return ParseRecord(RecordFromConfigFileText(buffer.text()), DeviceSettings {});
+        return RecordFromConfigFileText(buffer.text());
+    } catch (const AppError &e) {
+        throw FailureError(e.what());
+    }
+}
+
+DeviceSettings loadSettingsFile(const std::string &name)
+{
+    const std::string record = loadRecordFile(name);
+    try {
+        return ParseRecord(record, DeviceSettings {});
     } catch (const SettingConversionError &e) {
         throw FailureError(name + ": " + e.key() + ": " + e.what());
     } catch (const AppError &e) {
@@ -33,8 +43,13 @@ DeviceSettings loadSettingsFile(const std::string &name)
 void saveSettingsFile(
     const std::string &name, const DeviceSettings &settings, std::ostream &standardOutput)
 {
+    saveRecordFile(name, BuildRecord(settings), standardOutput);
+}
+
+void saveRecordFile(const std::string &name, std::string_view record, std::ostream &standardOutput)
+{
     ReceiveBuffer buffer;
-    buffer.setText(ConfigFileText(BuildRecord(settings)));
+    buffer.setText(ConfigFileText(record));
     if (name == "-") {
         standardOutput << buffer.text();
         return;

@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 // True when nothing is found at the name (a link to nothing counts as nothing).
 bool NothingAt(const std::string &name);
@@ -16,10 +17,16 @@ bool NothingAt(const std::string &name);
 // the setting ("station.cfg: beacon2.interval: \" \" is an invalid integer").
 DeviceSettings loadSettingsFile(const std::string &name);
 
+// The configuration record a file holds, as it stands in the file, not checked. Throws
+// FailureError like loadSettingsFile.
+std::string loadRecordFile(const std::string &name);
+
 // Writes the file as the window's save writes it (see ReceiveBuffer::saveToFile); "-" writes the
 // file's text to standardOutput. Throws FailureError.
 void saveSettingsFile(
     const std::string &name, const DeviceSettings &settings, std::ostream &standardOutput);
+// The same for a record given as it is, e.g. as the device sent it.
+void saveRecordFile(const std::string &name, std::string_view record, std::ostream &standardOutput);
 
 // Reads a whole input of at most MaxInputBytes: a regular file, or standard input for "-".
 // Throws FailureError.

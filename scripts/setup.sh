@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Shared set-up for run.sh and test.sh: installs the Debian packages the build, the tests and the
-# windows need (only those that are missing), then configures and builds into the given folder.
+# windows need (only those that are missing; direwolf brings the APRS decoder the beacon tests
+# read our texts with), then configures and builds into the given folder.
 # Usage: scripts/setup.sh BUILD_DIR [extra cmake arguments...]
 set -euo pipefail
 here=$(dirname "$0")
@@ -8,7 +9,8 @@ here=$(dirname "$0")
 "$here/install-packages.sh" \
     build-essential cmake ninja-build pkg-config dpkg-dev file desktop-file-utils appstream \
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev libgl-dev \
-    fonts-dejavu-core fonts-liberation2 fontconfig
+    fonts-dejavu-core fonts-liberation2 fontconfig \
+    direwolf
 
 build_dir=$1
 shift

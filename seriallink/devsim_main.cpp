@@ -27,7 +27,7 @@ VirtualDevice::Behaviour behaviourFromOptions(QCommandLineParser &parser,
     const QCommandLineOption &silent, const QCommandLineOption &replyDelay,
     const QCommandLineOption &lowerCase, const QCommandLineOption &split,
     const QCommandLineOption &leadingBreak, const QCommandLineOption &noise,
-    const QCommandLineOption &vanishAfter)
+    const QCommandLineOption &vanishAfter, const QCommandLineOption &dropOnStore)
 {
     VirtualDevice::Behaviour behaviour;
     behaviour.silent = parser.isSet(silent);
@@ -52,6 +52,13 @@ VirtualDevice::Behaviour behaviourFromOptions(QCommandLineParser &parser,
         behaviour.vanishAfter = parser.value(vanishAfter).toInt(&ok);
         if (!ok || behaviour.vanishAfter < 0)
             refuse("--vanish-after takes a count");
+    }
+    if (parser.isSet(dropOnStore)) {
+        const RecordField *field = FindSetting(BytesFromQString(parser.value(dropOnStore)));
+        if (!field || field->kind != FieldKind::Text)
+            refuse("--drop-on-store takes the key of a text setting, e.g. beacon1.text");
+        behaviour.dropFieldStart = field->position;
+        behaviour.dropFieldWidth = field->width;
     }
     return behaviour;
 }
@@ -83,10 +90,15 @@ VirtualDevice::Behaviour behaviourFromCommandLine(const QCoreApplication &app)
         QStringLiteral("Disappear after this many characters of an upload, like an "
                        "unplugged device."),
         QStringLiteral("count"));
-    parser.addOptions({ silent, replyDelay, lowerCase, split, leadingBreak, noise, vanishAfter });
+    const QCommandLineOption dropOnStore(QStringLiteral("drop-on-store"),
+        QStringLiteral("Store uploads wrongly: lose the first character of this text setting "
+                       "(e.g. beacon1.text, callsign), like a device with failing memory."),
+        QStringLiteral("key"));
+    parser.addOptions(
+        { silent, replyDelay, lowerCase, split, leadingBreak, noise, vanishAfter, dropOnStore });
     parser.process(app);
-    return behaviourFromOptions(
-        parser, silent, replyDelay, lowerCase, split, leadingBreak, noise, vanishAfter);
+    return behaviourFromOptions(parser, silent, replyDelay, lowerCase, split, leadingBreak, noise,
+        vanishAfter, dropOnStore);
 }
 
 // Runs the device until SIGINT or SIGTERM, logging to standard output.

@@ -299,6 +299,7 @@ void VirtualDevice::onBytes(const char *data, std::size_t size, Clock::time_poin
             }
             if (m_upload.size() == m_uploadLength) {
                 m_record = DeviceProtocol::RecordFromUploadWire(m_upload);
+                storeWrongly();
                 const auto took
                     = std::chrono::duration_cast<Milliseconds>(at - m_uploadStart).count();
                 log("upload complete: " + std::to_string(m_upload.size()) + " characters in "
@@ -368,6 +369,17 @@ void VirtualDevice::sendDue(Clock::time_point now)
         }
         m_pending.pop_front();
     }
+}
+
+void VirtualDevice::storeWrongly()
+{
+    const std::size_t start = m_behaviour.dropFieldStart;
+    const std::size_t width = m_behaviour.dropFieldWidth;
+    if (width == 0 || start == 0 || start - 1 + width > m_record.size())
+        return;
+    m_record.erase(start - 1, 1);
+    m_record.insert(start - 1 + width - 1, 1, ' ');
+    log("fault: lost the character at position " + std::to_string(start) + " while storing");
 }
 
 void VirtualDevice::vanish()

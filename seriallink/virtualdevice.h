@@ -43,6 +43,12 @@ public:
         // Closes the device's side of the terminal after this many characters of an upload, as a
         // device that is unplugged; -1 never.
         int vanishAfter = -1;
+        // Stores every complete upload wrongly, like a device with failing memory: the first
+        // byte of the field at these 1-based record positions is lost, the rest of the field
+        // moves up and a space fills its end. The handshake and the reading back go on as
+        // usual. A width of 0 stores uploads as received.
+        std::size_t dropFieldStart = 0;
+        std::size_t dropFieldWidth = 0;
     };
 
     struct ReceivedByte
@@ -100,6 +106,7 @@ private:
     void onBytes(const char *data, std::size_t size, Clock::time_point at);
     void sendDue(Clock::time_point now);
     void schedule(std::string bytes, Milliseconds delay, bool isReply);
+    void storeWrongly();
     void vanish();
     void log(const std::string &line);
     int pollTimeoutMs(Clock::time_point now) const;

@@ -5,6 +5,7 @@
 #include "beacons/frmbulletin.h"
 #include "beacons/frmgerarbeaconposicao.h"
 #include "beacons/frmstatusmsg.h"
+#include "tests/cli/clirun.h"
 #include "tests/support/scriptedprompts.h"
 
 #include "config/configfiletext.h"
@@ -25,45 +26,6 @@
 Q_DECLARE_METATYPE(std::string)
 
 namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// What a started process gave when it ended.
-Run finished(QProcess &process)
-{
-    Run run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
-
-Run runCli(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(VANTREL_CLI), arguments);
-    return finished(process);
-}
-
-QByteArray readAll(const QString &name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 const QString startValuesFile = QStringLiteral(VANTREL_TEST_DATA "/start-values.cfg");
 
