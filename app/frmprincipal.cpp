@@ -33,24 +33,7 @@ TfrmPrincipal::TfrmPrincipal(const QStringList &extraPorts)
     OpenDialog1 = { FileDialog::Mode::Open, QStringLiteral("Open config in file"),
         QStringLiteral("*.cfg"), QStringLiteral("Vantrel.cfg") };
 
-    applyBaseFont(this);
-    QFont titleFont(QStringLiteral("Arial"));
-    titleFont.setPixelSize(21);
-    titleFont.setBold(true);
-    Label1->setFont(titleFont);
-    for (QWidget *w : { static_cast<QWidget *>(btFirmwareTools), static_cast<QWidget *>(btOpen),
-             static_cast<QWidget *>(btSave), static_cast<QWidget *>(Label5) })
-        w->setCursor(Qt::PointingHandCursor);
-    // Drawn from their SVG for the screen's scale rather than loaded as fixed-size pixmaps.
-    btFirmwareTools->setPicture(QStringLiteral(":/icons/tools.svg"));
-    btOpen->setPicture(QStringLiteral(":/icons/open.svg"));
-    btSave->setPicture(QStringLiteral(":/icons/save.svg"));
-    QPalette statusColours = status->palette();
-    statusColours.setColor(QPalette::WindowText, readableRed(statusColours));
-    status->setPalette(statusColours);
-    for (QLineEdit *edit :
-        { edtCallsign, edtBlackList1, edtBlackList2, edtBlackList3, edtBlackList4, edtBlackList5 })
-        showWholeText(edit);
+    setupLook();
 
     const struct
     {
@@ -75,15 +58,7 @@ TfrmPrincipal::TfrmPrincipal(const QStringList &extraPorts)
     for (QLineEdit *edit : findChildren<QLineEdit *>())
         edit->setCursorPosition(0);
 
-    connectHandler(btReadSerial, &QPushButton::clicked, this, &TfrmPrincipal::btReadSerialClick);
-    connectHandler(
-        btUploadSerial, &QPushButton::clicked, this, &TfrmPrincipal::btUploadSerialClick);
-    connectHandler(btOpen, &ClickLabel::clicked, this, &TfrmPrincipal::btOpenClick);
-    connectHandler(btSave, &ClickLabel::clicked, this, &TfrmPrincipal::btSaveClick);
-    connectHandler(
-        btFirmwareTools, &ClickLabel::clicked, this, &TfrmPrincipal::btFirmwareToolsClick);
-    connectHandler(Label5, &ClickLabel::clicked, this, &TfrmPrincipal::Label5Click);
-    connectHandler(serial, &SerialComponent::rxData, this, &TfrmPrincipal::serialRxData);
+    connectHandlers();
 
     // Fixed single border with system menu and minimise box, no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -95,6 +70,42 @@ TfrmPrincipal::TfrmPrincipal(const QStringList &extraPorts)
     new LivePortList(
         edtSerial, m_extraPorts, [] { return portListing(); }, this);
     fitToVisibleControls();
+}
+
+// Fonts, pictures and colours that the layout file cannot say.
+void TfrmPrincipal::setupLook()
+{
+    applyBaseFont(this);
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPixelSize(21);
+    titleFont.setBold(true);
+    Label1->setFont(titleFont);
+    for (QWidget *w : { static_cast<QWidget *>(btFirmwareTools), static_cast<QWidget *>(btOpen),
+             static_cast<QWidget *>(btSave), static_cast<QWidget *>(Label5) })
+        w->setCursor(Qt::PointingHandCursor);
+    // Drawn from their SVG for the screen's scale rather than loaded as fixed-size pixmaps.
+    btFirmwareTools->setPicture(QStringLiteral(":/icons/tools.svg"));
+    btOpen->setPicture(QStringLiteral(":/icons/open.svg"));
+    btSave->setPicture(QStringLiteral(":/icons/save.svg"));
+    QPalette statusColours = status->palette();
+    statusColours.setColor(QPalette::WindowText, readableRed(statusColours));
+    status->setPalette(statusColours);
+    for (QLineEdit *edit :
+        { edtCallsign, edtBlackList1, edtBlackList2, edtBlackList3, edtBlackList4, edtBlackList5 })
+        showWholeText(edit);
+}
+
+void TfrmPrincipal::connectHandlers()
+{
+    connectHandler(btReadSerial, &QPushButton::clicked, this, &TfrmPrincipal::btReadSerialClick);
+    connectHandler(
+        btUploadSerial, &QPushButton::clicked, this, &TfrmPrincipal::btUploadSerialClick);
+    connectHandler(btOpen, &ClickLabel::clicked, this, &TfrmPrincipal::btOpenClick);
+    connectHandler(btSave, &ClickLabel::clicked, this, &TfrmPrincipal::btSaveClick);
+    connectHandler(
+        btFirmwareTools, &ClickLabel::clicked, this, &TfrmPrincipal::btFirmwareToolsClick);
+    connectHandler(Label5, &ClickLabel::clicked, this, &TfrmPrincipal::Label5Click);
+    connectHandler(serial, &SerialComponent::rxData, this, &TfrmPrincipal::serialRxData);
 }
 
 TfrmPrincipal::~TfrmPrincipal()

@@ -46,6 +46,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void setupLook();
+    void connectHandlers();
     void fitToVisibleControls();
     void setupExchange(); // beside the read and upload handlers
 
