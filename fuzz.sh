@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets (clang, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) in
 # fuzz-build/ and runs each in turn for the given number of seconds (default 60), starting from
 # its seed corpus in fuzz/corpus/<target>/. Exits non-zero if any target finds anything; the input

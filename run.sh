@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and starts the program.
 #   ./run.sh           start the configurator
 #   ./run.sh --demo    start it with a virtual device already selected (no hardware needed)

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vantrel program: the configurator's windows.
-#include "app/application.h"
-#include "app/frmprincipal.h"
-#include "app/qtbytes.h"
-#include "app/startup.h"
+#include "app/gui/application.h"
+#include "app/gui/frmprincipal.h"
+#include "app/device/qtbytes.h"
+#include "app/gui/startup.h"
 
 #include <QCommandLineParser>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timeline benchmark of the device exchanges: runs uploads and reads through the exchange engine
 // and the real serial port against the virtual device, and prints every phase's measured time
 // next to the ideal timeline (request at 2000 ms, reply checks at 2000/3000/4000 ms, 50 ms
@@ -8,10 +9,10 @@
 // set against the time the device took to send its reply (goal: within 1.1).
 //
 //   vantrel-bench-exchange [uploads] [reads]      (defaults: 3 uploads, 2 reads of each kind)
-#include "config/configrecord.h"
-#include "seriallink/deviceexchange.h"
-#include "seriallink/serialcomponent.h"
-#include "seriallink/virtualdevice.h"
+#include "config/core/configrecord.h"
+#include "seriallink/device/deviceexchange.h"
+#include "seriallink/device/serialcomponent.h"
+#include "seriallink/devsim/virtualdevice.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vantrel-cli beacon KIND: prints a position, object, status or bulletin beacon text, built as the
 // generator windows build it. Omitted options take the windows' initial values.
-#include "app/qtbytes.h"
-#include "beacons/beacontexts.h"
+#include "app/device/qtbytes.h"
+#include "beacons/core/beacontexts.h"
 #include "cli/commands.h"
 
 namespace {

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vantrel-cli check: the settings check on a .cfg file or on what the device holds, one finding a
 // line. Exits 0 when clean, 1 with findings, 2 when the settings could not be read.
 #include "cli/commands.h"
 #include "cli/headlessexchange.h"
 #include "cli/settingsfile.h"
-#include "config/settingslint.h"
+#include "config/core/settingscheck.h"
 
 int RunCheck(const QStringList &arguments, Io &io)
 {

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plumbing the vantrel-cli commands share; see clisupport.h.
 #include "cli/clisupport.h"
 
-#include "app/qtbytes.h"
-#include "app/textfuncs.h"
+#include "app/device/qtbytes.h"
+#include "app/core/textfuncs.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every vantrel-cli command shares: where its output goes, how it refuses a command line,
 // its exit statuses and the failures that end it, and the options more than one command takes.
 #pragma once
 
-#include "app/apperror.h"
+#include "app/core/apperror.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vantrel-cli commands, one function each. Every one takes its own arguments (arguments[0] is
 // the program name, then what follows the command's name), parses them with its own option parser
 // and --help, and returns the exit status. A new command is a new file defining one of these and a

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vantrel-cli's device commands: ports lists the serial ports; read runs the main window's
 // exchange on one, headless (a read ends as soon as the reply has settled it). upload has its
 // own file.
-#include "app/qtbytes.h"
+#include "app/device/qtbytes.h"
 #include "cli/commands.h"
 #include "cli/headlessexchange.h"
 #include "cli/settingsfile.h"
 #include "cli/settingsview.h"
-#include "seriallink/portchecks.h"
-#include "seriallink/portdiagnosis.h"
+#include "seriallink/device/doctorchecks.h"
+#include "seriallink/device/portdiagnosis.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vantrel-cli diff: the settings that differ between two configurations, each a .cfg file or the
 // device on a port, compared setting by setting in layout order. Exits like diff(1): 0 equal,
 // 1 different, 2 trouble.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quoting values and printing differences; see differenceview.h.
 #include "cli/differenceview.h"
 

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Differences between two sets of settings as vantrel-cli prints them (diff, upload --verify):
 // one line per setting, its key and both values quoted so that blanks and odd bytes show.
 #pragma once
 
-#include "config/recorddiff.h"
+#include "config/core/recorddiff.h"
 
 #include <ostream>
 #include <string>

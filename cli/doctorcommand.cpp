@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vantrel-cli doctor: a preflight of the machine and, with --port, of the device. One line per
 // check, ok, warn or fail, with a fix for each warn and fail; exit status 2 when a check fails.
 #include "cli/commands.h"
 #include "cli/headlessexchange.h"
-#include "seriallink/portchecks.h"
+#include "seriallink/device/doctorchecks.h"
 
 namespace {
 

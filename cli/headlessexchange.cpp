@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exchange engine without a window; see headlessexchange.h.
 #include "cli/headlessexchange.h"
 
-#include "app/qtbytes.h"
+#include "app/device/qtbytes.h"
 #include "cli/clisupport.h"
 
 HeadlessExchange::HeadlessExchange(std::ostream *progress)

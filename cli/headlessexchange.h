@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives one exchange of the engine the main window uses, without a window: collects what it
 // reports and waits for its end in a local event loop. Used by vantrel-cli's read and upload.
 #pragma once
 
-#include "app/receivebuffer.h"
-#include "config/configrecord.h"
-#include "seriallink/deviceexchange.h"
-#include "seriallink/serialcomponent.h"
+#include "app/core/receivebuffer.h"
+#include "config/core/configrecord.h"
+#include "seriallink/device/deviceexchange.h"
+#include "seriallink/device/serialcomponent.h"
 
 #include <QEventLoop>
 #include <QString>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vantrel-cli: read, show, edit and upload digipeater settings, and build beacon texts, from a
 // terminal. This file holds the command table and the program's help; each command lives in its
 // own file (see commands.h). Results go alone to standard output, errors to standard error in the
 // words the windows use.
-#include "app/qtbytes.h"
+#include "app/device/qtbytes.h"
 #include "cli/commands.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading, saving and changing settings for the vantrel-cli file and device commands.
 #include "cli/settingsfile.h"
 
-#include "app/receivebuffer.h"
+#include "app/core/receivebuffer.h"
 #include "cli/clisupport.h"
-#include "config/configfiletext.h"
+#include "config/core/configfiletext.h"
 
 #include <cerrno>
 #include <sys/stat.h>

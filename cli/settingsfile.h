@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Configuration files as vantrel-cli reads and writes them: the same reading and writing as the
 // main window's open and save, and settings changed one key at a time. File names are the bytes
 // given on the command line; "-" as a name to write means standard output.
 #pragma once
 
-#include "config/configrecord.h"
+#include "config/core/configrecord.h"
 
 #include <ostream>
 #include <string>

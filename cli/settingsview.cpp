@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows settings under the main window's captions or as JSON. Both walk the record layout, so a
 // setting is shown once wherever it lives; the captions sit in one table beside the layout that
 // says which fields share a line and how their values read there.
 #include "cli/settingsview.h"
 
-#include "app/apperror.h"
-#include "app/qtbytes.h"
-#include "app/textfuncs.h"
+#include "app/core/apperror.h"
+#include "app/device/qtbytes.h"
+#include "app/core/textfuncs.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings as vantrel-cli shows them: under the main window's captions, or as one JSON object
 // keyed by the setting keys of the record layout, which `make` reads back.
 #pragma once
 
-#include "config/configrecord.h"
+#include "config/core/configrecord.h"
 
 #include <QJsonValue>
 #include <ostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vantrel-cli upload: sends a configuration file's settings to the device with the main window's
 // exchange. The device never confirms what it stored, so on request the command first reads the
 // device's settings into a backup file, and afterwards reads them back and compares.

@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for opening a configuration file: the file's bytes are decoded leniently from
 // base64, trimmed, parsed as a configuration record and applied to the main window's controls,
 // as the open handler does. Whatever the bytes, the window must take the whole settings value
 // or none of it, and settings it took must make a record of exactly 404 bytes that gives the
 // same settings back, directly, through the window and through a saved file. The window keeps
 // the bytes of every field the user does not touch, even those that are no UTF-8.
-#include "app/apperror.h"
-#include "app/frmprincipal.h"
-#include "app/textfuncs.h"
-#include "config/configfiletext.h"
-#include "config/configrecord.h"
-#include "config/settingsform.h"
+#include "app/core/apperror.h"
+#include "app/gui/frmprincipal.h"
+#include "app/core/textfuncs.h"
+#include "config/core/configfiletext.h"
+#include "config/core/configrecord.h"
+#include "config/gui/settingsform.h"
 #include "fuzz/fuzzsupport.h"
 #include "tests/support/settingseverywheredifferent.h"
 

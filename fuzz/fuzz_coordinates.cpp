@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the coordinate path of the beacon generators: an edit text of up to 10 bytes is
 // normalised, read as a number, range-tested and formatted into the APRS fields, the way the
 // position and object windows do it. Besides surviving any text, the outcome must be what the
 // text says: a refusal exactly where the number grammar refuses, fields of the fixed widths with
 // minutes 00-59, and, for decimal texts, the very field that exact rational arithmetic gives.
-#include "app/apperror.h"
-#include "app/textfuncs.h"
-#include "beacons/coordinates.h"
+#include "app/core/apperror.h"
+#include "app/core/textfuncs.h"
+#include "beacons/core/coordinates.h"
 #include "fuzz/fuzzsupport.h"
 #include "tests/support/exactcoordinates.h"
 

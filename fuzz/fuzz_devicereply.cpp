@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for reading the settings from the device: arbitrary bytes, as the device might
 // send them, go through a real serial port (a pseudo-terminal) into the receive buffer, cut into
 // pieces that arrive one by one; then the read's collecting window ends and the engine applies
 // line 0 when the reply marker stands in it where a whole record has it. The read must end cleanly
 // whatever arrived, and its outcome must not depend on how the bytes were split on the way.
-#include "app/apperror.h"
-#include "app/receivebuffer.h"
-#include "app/textfuncs.h"
-#include "config/configrecord.h"
+#include "app/core/apperror.h"
+#include "app/core/receivebuffer.h"
+#include "app/core/textfuncs.h"
+#include "config/core/configrecord.h"
 #include "fuzz/fuzzsupport.h"
-#include "seriallink/deviceexchange.h"
-#include "seriallink/serialcomponent.h"
+#include "seriallink/device/deviceexchange.h"
+#include "seriallink/device/serialcomponent.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

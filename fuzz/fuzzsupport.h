@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the fuzz targets: showing inputs readably, and stopping on a broken property so that
 // libFuzzer keeps the input that broke it.
 #pragma once

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails, naming the files, when a tracked C++ file is not formatted with the committed
-# .clang-format. Run by test.sh before the build; `clang-format -i FILE` mends a file.
+# .clang-format, or when a source, script or CMake file lacks its licence line. Run by test.sh
+# before the build; `clang-format -i FILE` mends a file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,3 +20,17 @@ if ((${#unformatted[@]})); then
     exit 1
 fi
 echo "Formatting: all C++ files follow .clang-format"
+
+# Every source, script and CMake file names its licence in its first lines.
+unlicensed=()
+while IFS= read -r -d '' file; do
+    [ -f "$file" ] || continue
+    head -n 3 "$file" | grep -q 'SPDX-License-Identifier: GPL-3.0-or-later' || unlicensed+=("$file")
+done < <(git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h' '*.sh' '*.py' \
+    '*.ui' '*.cmake' 'CMakeLists.txt' '*/CMakeLists.txt' '.ci/run' 2>/dev/null)
+if ((${#unlicensed[@]})); then
+    echo "No SPDX-License-Identifier line at the top (add the one the other files carry):" >&2
+    printf '  %s\n' "${unlicensed[@]}" >&2
+    exit 1
+fi
+echo "Licence: every source, script and CMake file carries its SPDX line"

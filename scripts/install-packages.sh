@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the named Debian packages that are not installed yet (apt-get, through sudo when not
 # root). Does nothing, and asks nothing of the network, when all are there.
 # Usage: scripts/install-packages.sh PACKAGE...

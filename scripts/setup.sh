@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared set-up for run.sh and test.sh: installs the Debian packages the build, the tests and the
 # windows need (only those that are missing; direwolf brings the APRS decoder the beacon tests
 # read our texts with), then configures and builds into the given folder.
@@ -14,5 +15,10 @@ here=$(dirname "$0")
 
 build_dir=$1
 shift
-cmake -S "$here/.." -B "$build_dir" -G Ninja "$@" >/dev/null
+# A compiler cache, when the machine has one, makes rebuilds after a checkout cheap.
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S "$here/.." -B "$build_dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
 cmake --build "$build_dir" -j"$(nproc)"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Soak of the device exchange (a benchmark, not a test): alternating uploads and reads through
 // the main window against the virtual device, which now and then vanishes in the middle of a read
 // or an upload and comes back at the same port name, holding whatever it held before. Checks that
@@ -5,12 +6,12 @@
 // as a failure and leaves the window ready for the next attempt, and prints the resident memory
 // at rounds 10 and 50 so that growth across rounds shows.
 //   bench_soak [rounds]     (default 50; one round takes 3 to 6 seconds)
-#include "app/frmprincipal.h"
-#include "config/configrecord.h"
-#include "config/settingsform.h"
-#include "seriallink/deviceexchange.h"
-#include "seriallink/serialcomponent.h"
-#include "seriallink/virtualdevice.h"
+#include "app/gui/frmprincipal.h"
+#include "config/core/configrecord.h"
+#include "config/gui/settingsform.h"
+#include "seriallink/device/deviceexchange.h"
+#include "seriallink/device/serialcomponent.h"
+#include "seriallink/devsim/virtualdevice.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <QApplication>

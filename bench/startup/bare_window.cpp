@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the start-up benchmark: a bare Qt Widgets program showing one empty window.
 // With --text the window shows one line of text, which adds what any window with text pays
 // once (finding and loading a font); the benchmark prints it as a second point of comparison.

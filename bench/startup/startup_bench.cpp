@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up benchmark: runs vantrel and a bare Qt Widgets program in turn, several times, and
 // compares the time from process start to the first paint of the shown window, and the peak
 // resident memory up to that moment.

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Base64, SplitByDelimiter and the receive buffer's line view and file round trip.
-#include "app/apperror.h"
-#include "app/base64.h"
-#include "app/receivebuffer.h"
-#include "app/textfuncs.h"
+#include "app/core/apperror.h"
+#include "app/core/base64.h"
+#include "app/core/receivebuffer.h"
+#include "app/core/textfuncs.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the main window's port list, spinners and look, and the error dialog.
-#include "app/apperror.h"
-#include "app/application.h"
-#include "app/frmprincipal.h"
-#include "app/portlist.h"
-#include "app/startup.h"
-#include "app/updown.h"
+#include "app/core/apperror.h"
+#include "app/gui/application.h"
+#include "app/gui/frmprincipal.h"
+#include "app/gui/portlist.h"
+#include "app/gui/startup.h"
+#include "app/gui/updown.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <QGroupBox>

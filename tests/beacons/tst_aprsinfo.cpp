@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The APRS information-field check, on texts written by hand from the APRS format.
-#include "beacons/aprsinfo.h"
+#include "beacons/core/aprsinfo.h"
 
 #include <QtTest>
 

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the beacon text builders: the texts, and which check reports first when several
 // inputs are wrong at once.
-#include "app/apperror.h"
-#include "beacons/beacontexts.h"
+#include "app/core/apperror.h"
+#include "beacons/core/beacontexts.h"
 
 #include <QTest>
 

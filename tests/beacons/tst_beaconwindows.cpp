@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the four beacon generator windows: what a click produces, what is reported when it
 // cannot, what the controls show afterwards, and how the windows are laid out for the user.
-#include "app/windowsupport.h"
-#include "beacons/frmbeaconobj.h"
-#include "beacons/frmbulletin.h"
-#include "beacons/frmgerarbeaconposicao.h"
-#include "beacons/frmstatusmsg.h"
+#include "app/gui/windowsupport.h"
+#include "beacons/gui/frmbeaconobj.h"
+#include "beacons/gui/frmbulletin.h"
+#include "beacons/gui/frmgerarbeaconposicao.h"
+#include "beacons/gui/frmstatusmsg.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <QComboBox>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the coordinate texts: normalising, reading, the range test and the APRS fields,
 // including a check of every field against exact rational arithmetic done here with integers.
-#include "app/apperror.h"
-#include "app/qtbytes.h"
-#include "beacons/coordinates.h"
+#include "app/core/apperror.h"
+#include "app/device/qtbytes.h"
+#include "beacons/core/coordinates.h"
 #include "tests/support/exactcoordinates.h"
 
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our beacon texts as a real APRS receiver reads them: Dire Wolf's decode_aprs (Debian package
 // direwolf) decodes each one, and the position, symbol, object name and comment it reports must
 // be what the user typed. Texts the settings check calls clean must decode without complaint;
@@ -7,9 +8,9 @@
 // colour: the packet (green), its complaints (red), then its reading (blue: the data type with
 // the symbol's name and any object name; the position as "S 23 07.4000, W 050 07.4000"), and
 // the comment uncoloured after them. It exits 0 whatever it finds.
-#include "beacons/aprsinfo.h"
-#include "beacons/beacontexts.h"
-#include "beacons/coordinates.h"
+#include "beacons/core/aprsinfo.h"
+#include "beacons/core/beacontexts.h"
+#include "beacons/core/coordinates.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs vantrel-cli as a user runs it, for the command-line tests: arguments in, standard output,
 // standard error and exit status out; and the file helpers those tests share.
 #pragma once

@@ -1,16 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vantrel-cli as a user runs it: arguments in, standard output, standard error and exit status out.
-#include "app/frmprincipal.h"
-#include "app/startup.h"
-#include "beacons/frmbeaconobj.h"
-#include "beacons/frmbulletin.h"
-#include "beacons/frmgerarbeaconposicao.h"
-#include "beacons/frmstatusmsg.h"
+#include "app/gui/frmprincipal.h"
+#include "app/gui/startup.h"
+#include "beacons/gui/frmbeaconobj.h"
+#include "beacons/gui/frmbulletin.h"
+#include "beacons/gui/frmgerarbeaconposicao.h"
+#include "beacons/gui/frmstatusmsg.h"
 #include "tests/cli/clirun.h"
 #include "tests/support/scriptedprompts.h"
 
-#include "config/configfiletext.h"
-#include "config/settingsform.h"
-#include "seriallink/virtualdevice.h"
+#include "config/core/configfiletext.h"
+#include "config/gui/settingsform.h"
+#include "seriallink/devsim/virtualdevice.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vantrel-cli's diff and check, and upload with --verify and --backup, run as a user runs them:
 // arguments in, standard output, standard error and exit status out, against files and a virtual
 // device on a pseudo-terminal.
-#include "config/configfiletext.h"
-#include "config/configrecord.h"
-#include "seriallink/virtualdevice.h"
+#include "config/core/configfiletext.h"
+#include "config/core/configrecord.h"
+#include "seriallink/devsim/virtualdevice.h"
 #include "tests/cli/clirun.h"
 
 #include <QFile>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the configuration tests: the golden files, readable comparison of two settings
 // values, and (from tests/support) a settings value that differs from the start values
 // everywhere.
 #pragma once
 
-#include "config/configrecord.h"
+#include "config/core/configrecord.h"
 #include "tests/support/settingseverywheredifferent.h"
 
 #include <QFile>

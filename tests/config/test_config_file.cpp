@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and opening configuration files through the main window's two image buttons, with the
 // file dialogs, messages and error dialog answered by the scripted prompts.
-#include "app/base64.h"
-#include "app/frmprincipal.h"
-#include "config/settingsform.h"
+#include "app/core/base64.h"
+#include "app/gui/frmprincipal.h"
+#include "config/gui/settingsform.h"
 #include "settingscheck.h"
 #include "tests/support/scriptedprompts.h"
 #include "typing.h"

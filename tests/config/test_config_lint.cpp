@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings check over whole settings: which settings it looks at, and when.
-#include "config/settingslint.h"
+#include "config/core/settingscheck.h"
 
 #include <QtTest>
 

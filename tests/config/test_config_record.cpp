@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration record without any window: layout, building, parsing, the key/value view.
-#include "app/apperror.h"
-#include "config/configrecord.h"
+#include "app/core/apperror.h"
+#include "config/core/configrecord.h"
 #include "settingscheck.h"
 
 #include <QtTest>

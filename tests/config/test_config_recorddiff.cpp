@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Comparing two records setting by setting.
-#include "app/apperror.h"
-#include "config/recorddiff.h"
+#include "app/core/apperror.h"
+#include "config/core/recorddiff.h"
 
 #include <QtTest>
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings in the main window: moving them between controls and value, building and applying
 // records through the controls, and the byte limits of the text edits.
-#include "app/apperror.h"
-#include "app/frmprincipal.h"
-#include "app/updown.h"
-#include "config/settingsform.h"
+#include "app/core/apperror.h"
+#include "app/gui/frmprincipal.h"
+#include "app/gui/updown.h"
+#include "config/gui/settingsform.h"
 #include "settingscheck.h"
 #include "typing.h"
 

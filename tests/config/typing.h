@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Types text into a widget as key presses, one character at a time, including characters that
 // QTest::keyClicks cannot map to a key (accented letters, characters outside the BMP).
 #pragma once

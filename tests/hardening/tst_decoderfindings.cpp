@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets found in the file and device decoders, kept as table rows through the
 // real handlers: a configuration saved and opened again comes back as it was. (The files they
 // found to be refused whole are rows of the configuration file tests' table of refused files.)
-#include "app/base64.h"
-#include "app/frmprincipal.h"
-#include "config/configrecord.h"
-#include "config/settingsform.h"
+#include "app/core/base64.h"
+#include "app/gui/frmprincipal.h"
+#include "config/core/configrecord.h"
+#include "config/gui/settingsform.h"
 #include "tests/support/scriptedprompts.h"
 #include "tests/support/settingseverywheredifferent.h"
 

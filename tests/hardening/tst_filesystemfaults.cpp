@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a configuration when the file system lets us down: no room left (a small tmpfs filled
 // to the brim, by blocks or by inodes) and a folder that is gone by the time the save runs. The
 // save must fail with the create error, show no success, leave any earlier file byte for byte as
 // it was, and leave no half-written file behind. The one way out: a folder that takes no new
 // file (no inodes left) while the earlier file has room, which is then written in place.
-#include "app/frmprincipal.h"
+#include "app/gui/frmprincipal.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <QDir>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb from the build tree, then checks what a user installing it gets.
 # Usage: check_deb.sh path/to/CPackConfig.cmake
 set -euo pipefail

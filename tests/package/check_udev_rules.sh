@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A parse check of a udev rules file, for systems whose udevadm has no "verify" (udev before
 # 253): every rule line is a comma-separated list of KEY[{attribute}] OPERATOR "value", with
 # match keys compared (== or !=) and action keys assigned (= += -= :=), and every GOTO has its

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the read and upload tests: the main window on a virtual device, and prompts that
 // note the window's state at the moment each message box or error dialog would be shown.
 #pragma once
 
-#include "app/frmprincipal.h"
-#include "config/configrecord.h"
-#include "seriallink/deviceexchange.h"
-#include "seriallink/serialcomponent.h"
-#include "seriallink/virtualdevice.h"
+#include "app/gui/frmprincipal.h"
+#include "config/core/configrecord.h"
+#include "seriallink/device/deviceexchange.h"
+#include "seriallink/device/serialcomponent.h"
+#include "seriallink/devsim/virtualdevice.h"
 #include "tests/support/scriptedprompts.h"
 #include "tests/support/settingseverywheredifferent.h"
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exchange engine without any window, as a command-line driver uses it: what it reports,
 // in which order, and with the port in which state.
-#include "app/apperror.h"
-#include "config/configrecord.h"
-#include "seriallink/deviceexchange.h"
-#include "seriallink/serialcomponent.h"
-#include "seriallink/virtualdevice.h"
+#include "app/core/apperror.h"
+#include "config/core/configrecord.h"
+#include "seriallink/device/deviceexchange.h"
+#include "seriallink/device/serialcomponent.h"
+#include "seriallink/devsim/virtualdevice.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why a port does not open, what the system knows of a port, and the doctor's machine checks, on
 // a made-up machine: a fake /proc, /sys, /dev, lock folders, udev rules and group database.
-#include "seriallink/portchecks.h"
-#include "seriallink/portdiagnosis.h"
+#include "seriallink/device/doctorchecks.h"
+#include "seriallink/device/portdiagnosis.h"
 #include "tests/support/fakesystemstate.h"
 
 #include <QTest>

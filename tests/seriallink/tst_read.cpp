@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the settings from the device: the main window's Read button against a virtual device
 // on a pseudo-terminal, through the real serial port. Also where the keyboard focus is when a
 // read or an upload is over.
-#include "app/textfuncs.h"
-#include "config/settingsform.h"
+#include "app/core/textfuncs.h"
+#include "config/gui/settingsform.h"
 #include "exchangetestsupport.h"
 
 #include <QLineEdit>

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Uploading the settings to the device: the main window's Upload button against a virtual device
 // on a pseudo-terminal, through the real serial port.
-#include "config/settingsform.h"
+#include "config/gui/settingsform.h"
 #include "exchangetestsupport.h"
 
 using Behaviour = VirtualDevice::Behaviour;

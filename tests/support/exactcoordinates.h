@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An exact reference for reading plain decimal coordinate texts and formatting the APRS fields,
 // done with integer arithmetic only, so that it shares nothing with the code it checks. Used by
 // the coordinate tests and the coordinate fuzz target.

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A made-up machine for the port diagnostics: a temporary folder that stands for "/", filled by
 // the test with the files of /proc, /sys, /dev, the lock and udev folders and /etc/group, plus a
 // made-up user and session. Device nodes are plain files whose owner and mode the test states,
 // so no test needs root or a real port.
 #pragma once
 
-#include "seriallink/systemstate.h"
+#include "seriallink/device/systemstate.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the prompts seam: records every message, error and dialog, and answers from a
 // script, so no test ever blocks on a modal window.
 #pragma once
 
-#include "app/prompts.h"
+#include "app/gui/prompts.h"
 
 #include <QStringList>
 #include <QUrl>

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings that differ from the start values in every field, so that a setting left over from
 // before (a partly applied record) shows up as a difference. Fields of one kind differ from each
 // other too (every blacklist entry, beacon text and interval its own), so that a value that
 // lands in the neighbouring field shows as well; every value is within what the window allows.
 #pragma once
 
-#include "config/configrecord.h"
+#include "config/core/configrecord.h"
 
 #include <string>
 

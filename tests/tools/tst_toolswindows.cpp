@@ -1,20 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tools window, the schematic viewer, the beacon generator menu and the examples window:
 // which button shows which window, how showing behaves, and what the windows hold.
-#include "app/base64.h"
-#include "app/fixedtexts.h"
-#include "app/frmprincipal.h"
-#include "app/qtbytes.h"
-#include "app/startup.h"
-#include "app/windowsupport.h"
-#include "beacons/frmbeaconobj.h"
-#include "beacons/frmbeaconsexample.h"
-#include "beacons/frmbulletin.h"
-#include "beacons/frmgeradorbeacons.h"
-#include "beacons/frmgerarbeaconposicao.h"
-#include "beacons/frmstatusmsg.h"
+#include "app/core/base64.h"
+#include "app/gui/fixedtexts.h"
+#include "app/gui/frmprincipal.h"
+#include "app/device/qtbytes.h"
+#include "app/gui/startup.h"
+#include "app/gui/windowsupport.h"
+#include "beacons/gui/frmbeaconobj.h"
+#include "beacons/gui/frmbeaconsexample.h"
+#include "beacons/gui/frmbulletin.h"
+#include "beacons/gui/frmgeradorbeacons.h"
+#include "beacons/gui/frmgerarbeaconposicao.h"
+#include "beacons/gui/frmstatusmsg.h"
 #include "tests/support/scriptedprompts.h"
-#include "tools/frmscheme.h"
-#include "tools/frmtools.h"
+#include "tools/gui/frmscheme.h"
+#include "tools/gui/frmtools.h"
 
 #include <QApplication>
 #include <QPushButton>

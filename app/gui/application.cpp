@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Application object and error dialog.
+#include "app/gui/application.h"
+
+#include "app/gui/desktopstyle.h"
+#include "app/gui/prompts.h"
+#include "app/device/qtbytes.h"
+
+#include <QFont>
+#include <QWidget>
+#include <cstdlib>
+
+VantrelApplication::VantrelApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    // No application display name: X11 desktops would append it to every window title. Dialogs
+    // name the application through applicationTitle instead.
+    installDesktopStyle();
+    // The windows ask for "Sans" and Arial; a bare machine may have neither under that name.
+    QFont::insertSubstitutions(QStringLiteral("Sans"),
+        { QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans") });
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+        { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") });
+}
+
+bool VantrelApplication::notify(QObject *receiver, QEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(receiver);
+    QWidget *owner = widget ? widget->window() : nullptr;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &e) {
+        reportEscapedError(QStringFromBytes(e.what()), owner);
+    } catch (...) {
+        reportEscapedError(QStringLiteral("Unknown error"), owner);
+    }
+    return true;
+}
+
+QString errorDialogText(const QString &message)
+{
+    QString text = message;
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    return text
+        + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\n"
+                         "Press Abort to kill the program.");
+}
+
+void reportEscapedError(const QString &message, QWidget *owner)
+{
+    if (!owner)
+        owner = QApplication::activeWindow();
+    if (prompts().showError(owner, QStringFromBytes(applicationTitle), errorDialogText(message))
+        == UserPrompts::ErrorChoice::Abort)
+        std::_Exit(EXIT_FAILURE);
+}
+
+void runHandler(const std::function<void()> &handler, QWidget *owner)
+{
+    try {
+        handler();
+    } catch (const std::exception &e) {
+        reportEscapedError(QStringFromBytes(e.what()), owner);
+    }
+}

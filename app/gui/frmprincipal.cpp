@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window: construction, start-up handler, the port list and the small handlers.
+#include "app/gui/frmprincipal.h"
+
+#include "app/gui/application.h"
+#include "app/core/base64.h"
+#include "app/gui/fixedtexts.h"
+#include "app/gui/portlist.h"
+#include "app/device/qtbytes.h"
+#include "app/core/textfuncs.h"
+#include "app/gui/windowsupport.h"
+#include "config/gui/settingsform.h"
+#include "seriallink/device/serialcomponent.h"
+#include "tools/gui/frmtools.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+TfrmPrincipal *frmPrincipal = nullptr;
+
+std::function<QString()> TfrmPrincipal::portListing = &SerialComponent::listPorts;
+
+TfrmPrincipal::TfrmPrincipal(const QStringList &extraPorts)
+    : serial(nullptr)
+    , exchange(nullptr)
+    , m_extraPorts(extraPorts)
+{
+    frmPrincipal = this;
+    setupUi(this);
+    serial = new SerialComponent(this);
+    setupExchange();
+    SaveDialog1 = { FileDialog::Mode::Save, QStringLiteral("Save config in file"),
+        QStringLiteral("*.cfg"), QStringLiteral("Vantrel.cfg") };
+    OpenDialog1 = { FileDialog::Mode::Open, QStringLiteral("Open config in file"),
+        QStringLiteral("*.cfg"), QStringLiteral("Vantrel.cfg") };
+
+    setupLook();
+
+    const struct
+    {
+        UpDown *spinner;
+        QLineEdit *edit;
+        int min, max, position;
+    } spinners[] = {
+        { UpDown1, edtSSID, 0, 15, 15 },
+        { UpDown2, edtPreamble, 0, 2500, 350 },
+        { UpDown3, edtIntervalBeacon1, 10, 99, 15 },
+        { UpDown4, edtIntervalBeacon2, 10, 99, 15 },
+        { UpDown5, edtIntervalBeacon3, 10, 99, 15 },
+        { UpDown6, edtIntervalBeacon4, 10, 99, 15 },
+    };
+    for (const auto &s : spinners) {
+        s.spinner->setRange(s.min, s.max);
+        s.spinner->setPosition(s.position);
+        s.spinner->associate(s.edit);
+    }
+    edtPreamble->setInputMethodHints(Qt::ImhDigitsOnly);
+    // Long design texts show from their start, not scrolled to the end.
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        edit->setCursorPosition(0);
+
+    connectHandlers();
+
+    // Fixed single border with system menu and minimise box, no maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+        | Qt::MSWindowsFixedSizeDialogHint);
+    LimitSettingEdits();
+    FormCreate();
+    // Listed again whenever the drop-down opens or a serial device comes or goes.
+    new LivePortList(
+        edtSerial, m_extraPorts, [] { return portListing(); }, this);
+    fitToVisibleControls();
+}
+
+// Fonts, pictures and colours that the layout file cannot say.
+void TfrmPrincipal::setupLook()
+{
+    applyBaseFont(this);
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPixelSize(21);
+    titleFont.setBold(true);
+    Label1->setFont(titleFont);
+    for (QWidget *w : { static_cast<QWidget *>(btFirmwareTools), static_cast<QWidget *>(btOpen),
+             static_cast<QWidget *>(btSave), static_cast<QWidget *>(Label5) })
+        w->setCursor(Qt::PointingHandCursor);
+    // Drawn from their SVG for the screen's scale rather than loaded as fixed-size pixmaps.
+    btFirmwareTools->setPicture(QStringLiteral(":/icons/tools.svg"));
+    btOpen->setPicture(QStringLiteral(":/icons/open.svg"));
+    btSave->setPicture(QStringLiteral(":/icons/save.svg"));
+    QPalette statusColours = status->palette();
+    statusColours.setColor(QPalette::WindowText, readableRed(statusColours));
+    status->setPalette(statusColours);
+    for (QLineEdit *edit :
+        { edtCallsign, edtBlackList1, edtBlackList2, edtBlackList3, edtBlackList4, edtBlackList5 })
+        showWholeText(edit);
+}
+
+void TfrmPrincipal::connectHandlers()
+{
+    connectHandler(btReadSerial, &QPushButton::clicked, this, &TfrmPrincipal::btReadSerialClick);
+    connectHandler(
+        btUploadSerial, &QPushButton::clicked, this, &TfrmPrincipal::btUploadSerialClick);
+    connectHandler(btOpen, &ClickLabel::clicked, this, &TfrmPrincipal::btOpenClick);
+    connectHandler(btSave, &ClickLabel::clicked, this, &TfrmPrincipal::btSaveClick);
+    connectHandler(
+        btFirmwareTools, &ClickLabel::clicked, this, &TfrmPrincipal::btFirmwareToolsClick);
+    connectHandler(Label5, &ClickLabel::clicked, this, &TfrmPrincipal::Label5Click);
+    connectHandler(serial, &SerialComponent::rxData, this, &TfrmPrincipal::serialRxData);
+}
+
+TfrmPrincipal::~TfrmPrincipal()
+{
+    if (frmPrincipal == this)
+        frmPrincipal = nullptr;
+}
+
+void TfrmPrincipal::FormCreate()
+{
+    frmPrincipal->Memo1.clear();
+    frmPrincipal->move(100, 50);
+    frmPrincipal->Label1->setText(QStringFromBytes(DecodeBase64Text(FixedTexts::title)));
+    // The credits hold CR LF between their two lines; a label breaks at LF.
+    frmPrincipal->Label5->setText(QStringFromBytes(DecodeBase64Text(FixedTexts::credits))
+                                      .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    std::string ports = BytesFromQString(portListing());
+    if (!frmPrincipal->m_extraPorts.isEmpty()) {
+        const std::string extra
+            = BytesFromQString(frmPrincipal->m_extraPorts.join(QLatin1Char(',')));
+        ports = TrimControl(ports).empty() ? extra : extra + "," + ports;
+    }
+    FillPortList(frmPrincipal->edtSerial, ports);
+}
+
+void FillPortList(QComboBox *list, const std::string &portText)
+{
+    list->clear();
+    const std::string trimmed = TrimControl(portText);
+    if (trimmed.find(',') == std::string::npos) {
+        if (!trimmed.empty())
+            list->addItem(QStringFromBytes(trimmed));
+    } else {
+        for (const std::string &piece : SplitByDelimiter(trimmed, ",", 0))
+            list->addItem(QStringFromBytes(piece));
+    }
+    list->setCurrentIndex(list->count() > 0 ? 0 : -1);
+}
+
+void TfrmPrincipal::btFirmwareToolsClick()
+{
+    showWindow(frmTools);
+}
+
+void TfrmPrincipal::Label5Click()
+{
+    prompts().openUrl(QUrl(QStringFromBytes(DecodeBase64Text(FixedTexts::makerWebAddress))));
+}
+
+void TfrmPrincipal::closeEvent(QCloseEvent *event)
+{
+    // Closing the main window ends the program, even while side windows are open.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void TfrmPrincipal::fitToVisibleControls()
+{
+    // The window is as large as its visible controls; hidden ones (the status label at the far
+    // right, the progress bar) do not widen it.
+    QRect bounds;
+    for (QObject *child : children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (w && !w->isWindow() && !w->isHidden())
+            bounds = bounds.united(w->geometry());
+    }
+    setFixedSize(bounds.right() + 1, bounds.bottom() + 1);
+}

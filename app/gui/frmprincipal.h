@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window: every device setting lives in its controls. The handlers of the file, read
+// and upload buttons are defined beside the code they drive (config/, seriallink/).
+#pragma once
+
+#include "app/gui/prompts.h"
+#include "app/core/receivebuffer.h"
+#include "ui_frmprincipal.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+class DeviceExchange;
+class MainWindowExchangeView;
+class SerialComponent;
+
+class TfrmPrincipal : public QWidget, public Ui::TfrmPrincipal
+{
+    Q_OBJECT
+public:
+    // extraPorts go in front of the system's ports in the port list (paths the system does not
+    // list, such as pseudo-terminals).
+    explicit TfrmPrincipal(const QStringList &extraPorts = {});
+    ~TfrmPrincipal() override;
+
+    // Where the port list comes from; tests replace it before creating the window.
+    static std::function<QString()> portListing;
+
+    SerialComponent *serial;
+    DeviceExchange *exchange; // runs the read and the upload over serial, with Memo1
+    ReceiveBuffer Memo1; // the receive buffer
+    FileDialog SaveDialog1;
+    FileDialog OpenDialog1;
+
+    void FormCreate();
+    void btReadSerialClick();
+    void btUploadSerialClick();
+    void btOpenClick();
+    void btSaveClick();
+    void btFirmwareToolsClick();
+    void Label5Click();
+    void serialRxData();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void setupLook();
+    void connectHandlers();
+    void fitToVisibleControls();
+    void setupExchange(); // beside the read and upload handlers
+
+    QStringList m_extraPorts;
+    MainWindowExchangeView *m_exchangeView = nullptr; // beside the read and upload handlers
+};
+
+extern TfrmPrincipal *frmPrincipal;
+
+// Fills a port list from the comma-separated port text: trimmed; a text without "," is the one
+// entry (none when empty); otherwise every piece, as it stands, is an entry. Selects the first.
+void FillPortList(QComboBox *list, const std::string &portText);

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Window helpers.
+#include "app/gui/windowsupport.h"
+
+#include <QFont>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QSvgRenderer>
+#include <QWidget>
+
+void setupFixedWindow(QWidget *window, const QString &caption, int clientWidth, int clientHeight,
+    int left, int top, bool withMinimise)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+    if (withMinimise)
+        flags |= Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint;
+    window->setWindowFlags(flags);
+    window->setWindowTitle(caption);
+    applyBaseFont(window);
+    window->setFixedSize(clientWidth, clientHeight);
+    window->move(left, top);
+}
+
+void applyBaseFont(QWidget *window)
+{
+    QFont base(QStringLiteral("Sans"));
+    base.setPixelSize(11);
+    window->setFont(base);
+}
+
+void applyPixelSize(QWidget *label, int pixelSize)
+{
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    label->setFont(font);
+}
+
+void showWindow(QWidget *window)
+{
+    if (window->isMinimized())
+        window->showNormal();
+    else
+        window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+QPixmap renderSvgPicture(
+    const QString &resource, const QSize &size, qreal pixelRatio, const QColor &background)
+{
+    QPixmap picture(size * pixelRatio);
+    picture.setDevicePixelRatio(pixelRatio);
+    picture.fill(background.isValid() ? background : QColor(Qt::transparent));
+    QSvgRenderer renderer(resource);
+    QPainter painter(&picture);
+    renderer.render(&painter, QRectF(QPointF(0, 0), size));
+    return picture;
+}
+
+void showWholeText(QLineEdit *edit)
+{
+    // QLineEdit keeps this many pixels free inside its contents rectangle on either side.
+    constexpr int lineEditInnerMargin = 2;
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame()
+        ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+        : 0;
+    const QRect contents
+        = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const int left = contents.left() - option.rect.left() + lineEditInnerMargin;
+    const int right = option.rect.right() - contents.right() + lineEditInnerMargin;
+    // A text that fits keeps the usual padding; only a wider one (with the cursor after it) is
+    // given the padding and the frame line too.
+    auto fit = [edit, left, right] {
+        const int needed = edit->fontMetrics().horizontalAdvance(edit->text()) + 1;
+        const bool wide = needed > edit->width() - left - right;
+        edit->setTextMargins(wide ? -left : 0, 0, wide ? -right : 0, 0);
+    };
+    QObject::connect(edit, &QLineEdit::textChanged, edit, fit);
+    fit();
+}
+
+QColor readableRed(const QPalette &palette)
+{
+    // Plain red on a light window; on a dark one plain red is too dim to read, a light red is not.
+    return palette.color(QPalette::Window).lightness() < 128 ? QColor(255, 128, 128)
+                                                             : QColor(Qt::red);
+}

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Comparing records field by field through the layout table.
+#include "config/core/recorddiff.h"
+
+#include "app/core/textfuncs.h"
+
+std::string SettingFromRecord(std::string_view record, const RecordField &field)
+{
+    const size_t start = field.position - 1;
+    const std::string_view cut
+        = start < record.size() ? record.substr(start, field.width) : std::string_view();
+    switch (field.kind) {
+    case FieldKind::Text:
+        return TrimControl(cut);
+    case FieldKind::Number:
+    case FieldKind::Index:
+        return std::to_string(ParseRecordInteger(cut));
+    case FieldKind::Flag:
+        return FlagFromInt(ParseRecordInteger(cut)) ? "1" : "0";
+    case FieldKind::Constant:
+        break;
+    }
+    return {};
+}
+
+std::vector<SettingDifference> DiffRecords(std::string_view first, std::string_view second)
+{
+    std::vector<SettingDifference> differences;
+    for (const RecordField &field : RecordLayout()) {
+        if (field.kind == FieldKind::Constant)
+            continue;
+        std::string a = SettingFromRecord(first, field);
+        std::string b = SettingFromRecord(second, field);
+        if (a != b)
+            differences.push_back({ std::string(field.key), std::move(a), std::move(b) });
+    }
+    return differences;
+}

@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Port diagnostics over the system state.
+#include "seriallink/device/portdiagnosis.h"
+
+#include <algorithm>
+#include <set>
+#include <sys/stat.h>
+
+namespace {
+
+// The folders where serial programs, Qt's serial port among them, put their "LCK.." files.
+const char *const lockFolders[] = { "/run/lock", "/var/lock", "/var/lock/lockdev", "/tmp" };
+
+std::string trimmed(std::string text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
+    while (!text.empty() && blank(text.back()))
+        text.pop_back();
+    text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), blank));
+    return text;
+}
+
+std::string baseName(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string parentOf(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos || slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// The port as given and with its links resolved (a /dev/serial/by-id link names the tty).
+std::vector<std::string> portNames(const SystemState &state, const std::string &port)
+{
+    std::vector<std::string> names { port };
+    if (const auto resolved = state.resolve(port); resolved && *resolved != port)
+        names.push_back(*resolved);
+    return names;
+}
+
+// The process id written in a lock file: as text (leading blanks allowed), first thing in it.
+int lockPid(const std::string &text)
+{
+    const std::string t = trimmed(text);
+    int pid = 0;
+    for (char c : t) {
+        if (c < '0' || c > '9' || pid > 100000000)
+            break;
+        pid = pid * 10 + (c - '0');
+    }
+    return pid;
+}
+
+std::string modeText(unsigned mode)
+{
+    std::string text = S_ISCHR(mode) ? "c" : S_ISDIR(mode) ? "d" : "-";
+    const char letters[] = "rwx";
+    for (int bit = 8; bit >= 0; --bit)
+        text += (mode >> bit) & 1 ? letters[(8 - bit) % 3] : '-';
+    return text;
+}
+
+std::string busyText(const PortHolder &holder)
+{
+    const std::string who = (holder.program.empty() ? std::string("a program") : holder.program)
+        + " (process " + std::to_string(holder.pid) + ")";
+    return "The port is busy: " + who + " holds it"
+        + (holder.lockFile.empty() ? std::string() : ", see its lock file " + holder.lockFile)
+        + ".\nFix: close that program (or end it with `kill " + std::to_string(holder.pid)
+        + "`) and try again.";
+}
+
+} // namespace
+
+std::optional<UsbIdentity> PortUsbIdentity(const SystemState &state, const std::string &port)
+{
+    const std::string tty = baseName(state.resolve(port).value_or(port));
+    std::optional<std::string> dir = state.resolve("/sys/class/tty/" + tty + "/device");
+    for (; dir && dir->size() > 5 && dir->rfind("/sys/", 0) == 0; dir = parentOf(*dir)) {
+        if (!state.exists(*dir + "/idVendor"))
+            continue;
+        UsbIdentity usb;
+        usb.vendorId = trimmed(state.readFile(*dir + "/idVendor", 64).value_or(""));
+        usb.productId = trimmed(state.readFile(*dir + "/idProduct", 64).value_or(""));
+        usb.product = trimmed(state.readFile(*dir + "/product", 256).value_or(""));
+        return usb;
+    }
+    return std::nullopt;
+}
+
+std::vector<LockFile> LockFiles(const SystemState &state)
+{
+    std::vector<LockFile> locks;
+    std::set<std::string> seenFolders;
+    for (const char *folder : lockFolders) {
+        // /var/lock is usually a link to /run/lock: list each real folder once.
+        const std::string real = state.resolve(folder).value_or("");
+        if (real.empty() || !seenFolders.insert(real).second)
+            continue;
+        for (const std::string &name : state.listFolder(folder)) {
+            if (name.rfind("LCK..", 0) != 0)
+                continue;
+            LockFile lock;
+            lock.path = std::string(folder) + "/" + name;
+            lock.pid = lockPid(state.readFile(lock.path, 256).value_or(""));
+            lock.alive = state.processAlive(lock.pid);
+            lock.ours = lock.pid == state.ownProcessId();
+            if (lock.alive)
+                lock.program = state.programName(lock.pid);
+            if (const auto file = state.owner(lock.path))
+                lock.ownerUid = file->uid;
+            locks.push_back(lock);
+        }
+    }
+    return locks;
+}
+
+std::optional<LockFile> PortLockFile(const SystemState &state, const std::string &port)
+{
+    std::set<std::string> wanted;
+    for (const std::string &name : portNames(state, port)) {
+        std::string relative = name.rfind("/dev/", 0) == 0 ? name.substr(5) : baseName(name);
+        std::replace(relative.begin(), relative.end(), '/', '_');
+        wanted.insert("LCK.." + relative);
+        wanted.insert("LCK.." + baseName(name));
+    }
+    for (const LockFile &lock : LockFiles(state)) {
+        if (wanted.count(baseName(lock.path)))
+            return lock;
+    }
+    return std::nullopt;
+}
+
+std::optional<PortHolder> FindPortHolder(const SystemState &state, const std::string &port)
+{
+    if (const auto lock = PortLockFile(state, port); lock && lock->alive && !lock->ours)
+        return PortHolder { lock->pid, lock->program, lock->path };
+    const std::vector<std::string> names = portNames(state, port);
+    const int own = state.ownProcessId();
+    for (int pid : state.processIds()) {
+        if (pid == own)
+            continue;
+        const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
+        for (const std::string &fd : state.listFolder(fds)) {
+            const auto target = state.readLink(fds + "/" + fd);
+            if (target && std::find(names.begin(), names.end(), *target) != names.end())
+                return PortHolder { pid, state.programName(pid), std::string() };
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> PermissionProblem(const SystemState &state, const std::string &port)
+{
+    const std::optional<FileOwner> file = state.owner(port);
+    if (!file || state.mayReadWrite(port))
+        return std::nullopt;
+    const UserIdentity user = state.currentUser();
+    const std::string group = state.groupName(file->gid).value_or(std::to_string(file->gid));
+    const std::string intro = "Permission denied: " + port + " (" + modeText(file->mode)
+        + ") belongs to group " + group;
+    const bool groupMayOpen = (file->mode & 060) == 060 && file->gid != 0;
+    if (!groupMayOpen) {
+        return intro + ", which may not open it either; only its owner and root may.\n"
+            + "Fix: install vantrel's udev rules (60-vantrel.rules, see the README), then unplug "
+              "and replug the device.";
+    }
+    const std::vector<unsigned> member = state.groupsOfUser(user.name, user.gid);
+    const auto has = [&](const std::vector<unsigned> &groups) {
+        return std::find(groups.begin(), groups.end(), file->gid) != groups.end();
+    };
+    if (!has(member)) {
+        return intro + ", and user " + user.name + " is not a member of " + group + ".\n"
+            + "Fix: sudo usermod -aG " + group + " $USER, then log out and in.";
+    }
+    if (!has(user.sessionGroups)) {
+        return intro + "; user " + user.name + " is a member of " + group
+            + ", but this session started before that and does not have it yet.\n"
+            + "Fix: you are already a member: log out and in.";
+    }
+    return intro + ", and this session has " + group + ", yet the system refuses access.\n"
+        + "Fix: look at the device's rights with `ls -l " + port + "` and `getfacl " + port + "`.";
+}
+
+std::string OpenFailureReason(const SystemState &state, const std::string &port,
+    QSerialPort::SerialPortError error, const std::string &errorText)
+{
+    if (port.empty()) {
+        return "No serial port is selected: the port list is empty.\n"
+               "Fix: connect the device, then open the port list again (`vantrel-cli ports` "
+               "lists the ports).";
+    }
+    if (error == QSerialPort::DeviceNotFoundError || !state.exists(port)) {
+        return "The device is not connected: " + port + " does not exist.\n"
+            + "Fix: plug it in, then pick it from the port list (`vantrel-cli ports` lists "
+              "the ports).";
+    }
+    if (const auto holder = FindPortHolder(state, port))
+        return busyText(*holder);
+    if (error == QSerialPort::PermissionError) {
+        if (const auto lock = PortLockFile(state, port); lock && !lock->alive) {
+            return "A stale lock file blocks the port: " + lock->path + " names process "
+                + std::to_string(lock->pid) + ", which is no longer running.\nFix: sudo rm "
+                + lock->path;
+        }
+        if (const auto problem = PermissionProblem(state, port))
+            return *problem;
+    }
+    if (error == QSerialPort::PermissionError || error == QSerialPort::ResourceError) {
+        return "The port is busy: another program holds it.\n"
+               "Fix: close the other programs that use the port (terminal programs, APRS "
+               "clients) and try again.";
+    }
+    return "The system says: " + errorText + ".\nFix: `vantrel-cli doctor --port " + port
+        + "` checks the port.";
+}
