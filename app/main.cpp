@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The vantrel program: the configurator's windows.
+#include "app/device/qtbytes.h"
 #include "app/gui/application.h"
 #include "app/gui/frmprincipal.h"
-#include "app/device/qtbytes.h"
 #include "app/gui/startup.h"
 
 #include <QCommandLineParser>

@@ -2,8 +2,8 @@
 // The plumbing the vantrel-cli commands share; see clisupport.h.
 #include "cli/clisupport.h"
 
-#include "app/device/qtbytes.h"
 #include "app/core/textfuncs.h"
+#include "app/device/qtbytes.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -5,8 +5,8 @@
 #include "cli/settingsview.h"
 
 #include "app/core/apperror.h"
-#include "app/device/qtbytes.h"
 #include "app/core/textfuncs.h"
+#include "app/device/qtbytes.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

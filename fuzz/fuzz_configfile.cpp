@@ -6,8 +6,8 @@
 // same settings back, directly, through the window and through a saved file. The window keeps
 // the bytes of every field the user does not touch, even those that are no UTF-8.
 #include "app/core/apperror.h"
-#include "app/gui/frmprincipal.h"
 #include "app/core/textfuncs.h"
+#include "app/gui/frmprincipal.h"
 #include "config/core/configfiletext.h"
 #include "config/core/configrecord.h"
 #include "config/gui/settingsform.h"

@@ -2,9 +2,9 @@
 // Application object and error dialog.
 #include "app/gui/application.h"
 
+#include "app/device/qtbytes.h"
 #include "app/gui/desktopstyle.h"
 #include "app/gui/prompts.h"
-#include "app/device/qtbytes.h"
 
 #include <QFont>
 #include <QWidget>

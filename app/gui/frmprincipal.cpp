@@ -2,12 +2,12 @@
 // The main window: construction, start-up handler, the port list and the small handlers.
 #include "app/gui/frmprincipal.h"
 
-#include "app/gui/application.h"
 #include "app/core/base64.h"
+#include "app/core/textfuncs.h"
+#include "app/device/qtbytes.h"
+#include "app/gui/application.h"
 #include "app/gui/fixedtexts.h"
 #include "app/gui/portlist.h"
-#include "app/device/qtbytes.h"
-#include "app/core/textfuncs.h"
 #include "app/gui/windowsupport.h"
 #include "config/gui/settingsform.h"
 #include "seriallink/device/serialcomponent.h"

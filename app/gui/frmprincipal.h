@@ -3,8 +3,8 @@
 // and upload buttons are defined beside the code they drive (config/, seriallink/).
 #pragma once
 
-#include "app/gui/prompts.h"
 #include "app/core/receivebuffer.h"
+#include "app/gui/prompts.h"
 #include "ui_frmprincipal.h"
 
 #include <QStringList>

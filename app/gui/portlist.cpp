@@ -2,9 +2,9 @@
 // Live port list: drop-down refresh and the kernel's device messages.
 #include "app/gui/portlist.h"
 
-#include "app/gui/frmprincipal.h"
-#include "app/device/qtbytes.h"
 #include "app/core/textfuncs.h"
+#include "app/device/qtbytes.h"
+#include "app/gui/frmprincipal.h"
 
 #include <QSocketNotifier>
 #include <linux/netlink.h>

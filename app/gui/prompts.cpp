@@ -3,8 +3,8 @@
 // parent, so the desktop centres them on it; their title is the application title.
 #include "app/gui/prompts.h"
 
-#include "app/gui/application.h"
 #include "app/device/qtbytes.h"
+#include "app/gui/application.h"
 
 #include <QApplication>
 #include <QDesktopServices>

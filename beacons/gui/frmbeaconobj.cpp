@@ -3,9 +3,9 @@
 // beacon builder; control texts cross into the core as UTF-8 (app/qtbytes.h).
 #include "beacons/gui/frmbeaconobj.h"
 
+#include "app/device/qtbytes.h"
 #include "app/gui/application.h"
 #include "app/gui/prompts.h"
-#include "app/device/qtbytes.h"
 #include "app/gui/windowsupport.h"
 #include "beacons/core/beacontexts.h"
 #include "beacons/core/coordinates.h"

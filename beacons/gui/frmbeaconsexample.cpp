@@ -3,11 +3,11 @@
 // border; the controls keep their places when it is resized.
 #include "beacons/gui/frmbeaconsexample.h"
 
-#include "app/gui/application.h"
 #include "app/core/base64.h"
+#include "app/device/qtbytes.h"
+#include "app/gui/application.h"
 #include "app/gui/fixedtexts.h"
 #include "app/gui/prompts.h"
-#include "app/device/qtbytes.h"
 
 #include <QUrl>
 

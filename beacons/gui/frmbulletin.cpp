@@ -3,8 +3,8 @@
 // (app/qtbytes.h).
 #include "beacons/gui/frmbulletin.h"
 
-#include "app/gui/application.h"
 #include "app/device/qtbytes.h"
+#include "app/gui/application.h"
 #include "app/gui/windowsupport.h"
 #include "beacons/core/beacontexts.h"
 

@@ -6,8 +6,8 @@
 // while the user leaves it as it was, those bytes go out again unchanged.
 #include "config/gui/settingsform.h"
 
-#include "app/gui/frmprincipal.h"
 #include "app/device/qtbytes.h"
+#include "app/gui/frmprincipal.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 // The read and upload exchanges, driven by the three timers.
 #include "seriallink/device/deviceexchange.h"
 
-#include "app/device/qtbytes.h"
 #include "app/core/textfuncs.h"
+#include "app/device/qtbytes.h"
 #include "seriallink/device/deviceprotocol.h"
 #include "seriallink/device/serialcomponent.h"
 

@@ -2,10 +2,10 @@
 // The main window's read and upload handlers. They hand the port name, the callsign and the
 // record to the exchange engine; what the engine reports is shown in the window's controls and
 // message boxes.
+#include "app/device/qtbytes.h"
 #include "app/gui/application.h"
 #include "app/gui/frmprincipal.h"
 #include "app/gui/prompts.h"
-#include "app/device/qtbytes.h"
 #include "config/gui/settingsform.h"
 #include "seriallink/device/deviceexchange.h"
 #include "seriallink/device/serialcomponent.h"

@@ -2,9 +2,9 @@
 // The tools window, the schematic viewer, the beacon generator menu and the examples window:
 // which button shows which window, how showing behaves, and what the windows hold.
 #include "app/core/base64.h"
+#include "app/device/qtbytes.h"
 #include "app/gui/fixedtexts.h"
 #include "app/gui/frmprincipal.h"
-#include "app/device/qtbytes.h"
 #include "app/gui/startup.h"
 #include "app/gui/windowsupport.h"
 #include "beacons/gui/frmbeaconobj.h"
