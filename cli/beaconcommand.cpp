@@ -18,6 +18,11 @@ const QString comment = QStringLiteral("digipeater beacon example");
 const QString bulletinId = QStringLiteral("BLN0");
 } // namespace Initial
 
+// Coordinates are taken as maps and GPS tools give them (-23.5505199), with more digits than the
+// windows' edits hold; the number they stand for is read and formatted exactly as the windows do
+// it. The limit only keeps the exact decimal reading small.
+constexpr size_t coordinateLimit = 32;
+
 // Prints a generated beacon, or the refusal or error that stopped it.
 int emitBeacon(const std::function<BeaconResult()> &build, Io &io)
 {
@@ -60,24 +65,27 @@ QCommandLineOption textOption(const char *name, const char *description, const Q
 // The options that the position and object generators share.
 struct PlaceOptions
 {
-    QCommandLineOption lat
-        = textOption("lat", "Latitude in decimal degrees, south negative.", Initial::latitude);
-    QCommandLineOption lon
-        = textOption("lon", "Longitude in decimal degrees, west negative.", Initial::longitude);
+    QCommandLineOption lat = textOption("lat",
+        "Latitude in decimal degrees, south negative, as precise as a map gives it (up to 32 "
+        "characters).",
+        Initial::latitude);
+    QCommandLineOption lon = textOption("lon",
+        "Longitude in decimal degrees, west negative, as precise as a map gives it (up to 32 "
+        "characters).",
+        Initial::longitude);
     QCommandLineOption symbol;
     QCommandLineOption comment
         = textOption("comment", "Comment after the position.", Initial::comment);
 
     explicit PlaceOptions(const QString &initialSymbol)
-        : symbol(
-            textOption("symbol", "Symbol table and symbol code, two characters.", initialSymbol))
+        : symbol(textOption("symbol",
+            "Symbol table and symbol code, two printable ASCII characters.", initialSymbol))
     {
     }
     QList<QCommandLineOption> all() const { return { lat, lon, symbol, comment }; }
     PositionBeaconInput values(const QCommandLineParser &parser) const
     {
-        return { optionText(parser, lat, GeneratorLimits::coordinate),
-            optionText(parser, lon, GeneratorLimits::coordinate),
+        return { optionText(parser, lat, coordinateLimit), optionText(parser, lon, coordinateLimit),
             optionText(parser, symbol, GeneratorLimits::symbol),
             optionText(parser, comment, GeneratorLimits::comment) };
     }

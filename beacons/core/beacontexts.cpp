@@ -6,6 +6,8 @@
 #include "app/core/textfuncs.h"
 #include "beacons/core/coordinates.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr size_t symbolLength = 2;
@@ -37,6 +39,15 @@ std::string positionFields(const Coordinates &at, std::string_view symbol)
         + symbol[1];
 }
 
+// The two characters go to two places of the text, so each must be a single byte; and APRS
+// symbols are printable ASCII. A letter such as "é" is two bytes in UTF-8: split, it would leave
+// two halves of a character that no receiver could read.
+bool isSymbol(std::string_view symbol)
+{
+    return symbol.size() == symbolLength
+        && std::all_of(symbol.begin(), symbol.end(), [](char c) { return c >= ' ' && c <= '~'; });
+}
+
 } // namespace
 
 BeaconResult BuildPositionBeacon(const PositionBeaconInput &input)
@@ -44,7 +55,7 @@ BeaconResult BuildPositionBeacon(const PositionBeaconInput &input)
     const Coordinates at = readCoordinates(input.latitude, input.longitude);
     if (!CoordinatesInRange(at.latitude, at.longitude))
         return BeaconResult::refused(invalidLatLongMessage);
-    if (input.symbol.size() != symbolLength)
+    if (!isSymbol(input.symbol))
         return BeaconResult::refused(invalidSymbolMessage);
     return BeaconResult::generated("!" + positionFields(at, input.symbol) + input.comment);
 }
@@ -56,7 +67,7 @@ BeaconResult BuildObjectBeacon(const ObjectBeaconInput &input)
         return BeaconResult::refused(invalidObjectNameMessage);
     if (!CoordinatesInRange(at.latitude, at.longitude))
         return BeaconResult::refused(invalidLatLongMessage);
-    if (input.symbol.size() != symbolLength)
+    if (!isSymbol(input.symbol))
         return BeaconResult::refused(invalidSymbolMessage);
     return BeaconResult::generated(";"
         + PadRight(UpperAsciiLetters(input.name), objectNameWidth, ' ')

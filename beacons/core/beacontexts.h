@@ -54,12 +54,13 @@ struct PositionBeaconInput
 {
     std::string latitude; // as typed; normalised here as the windows do
     std::string longitude;
-    std::string symbol; // table identifier and symbol code, exactly 2 bytes
+    std::string symbol; // table identifier and symbol code: 2 printable ASCII characters
     std::string comment; // taken as it is, may be empty
 };
 
 // Checks, in order: latitude and longitude read as numbers (AppError), range ("Invalid
-// Lat/Long!"; a not-a-number throws AppError), symbol length ("Invalid symbol!").
+// Lat/Long!"; a not-a-number throws AppError), symbol ("Invalid symbol!" unless it is exactly two
+// printable ASCII characters, space included).
 BeaconResult BuildPositionBeacon(const PositionBeaconInput &input);
 
 // Object report: ";", name upper-cased and padded to 9 with spaces, "*111111z" (live object,
@@ -74,7 +75,7 @@ struct ObjectBeaconInput
 };
 
 // Checks, in order: latitude and longitude read as numbers (AppError), name length ("Invalid
-// Object Name!"), range ("Invalid Lat/Long!"; not-a-number throws), symbol length ("Invalid
+// Object Name!"), range ("Invalid Lat/Long!"; not-a-number throws), symbol ("Invalid
 // symbol!").
 BeaconResult BuildObjectBeacon(const ObjectBeaconInput &input);
 

@@ -79,10 +79,15 @@ void TestBeaconTexts::positionBeacon_data()
         << lat << lon << QByteArray("/") << comment << message("Invalid symbol!");
     QTest::newRow("three-character symbol")
         << lat << lon << QByteArray("/#a") << comment << message("Invalid symbol!");
-    QTest::newRow("symbol length counts bytes")
-        << lat << lon << QByteArray("\xc3\xa9") << QByteArray()
-        << text("!2307.40S\xc3"
-                "05007.40W\xa9");
+    // Two bytes, but one character: splitting it would leave no valid text.
+    QTest::newRow("one accented letter is no symbol")
+        << lat << lon << QByteArray("\xc3\xa9") << QByteArray() << message("Invalid symbol!");
+    QTest::newRow("tab as symbol code")
+        << lat << lon << QByteArray("/\t") << QByteArray() << message("Invalid symbol!");
+    QTest::newRow("DEL as symbol code")
+        << lat << lon << QByteArray("/\x7f") << QByteArray() << message("Invalid symbol!");
+    QTest::newRow("tilde as symbol code, the last printable")
+        << lat << lon << QByteArray("\\~") << QByteArray() << text("!2307.40S\\05007.40W~");
     QTest::newRow("range before symbol")
         << QByteArray("91") << lon << QByteArray("/") << comment << message("Invalid Lat/Long!");
     QTest::newRow("conversion before symbol") << QByteArray("12.5.1") << lon << QByteArray("/")
@@ -171,6 +176,9 @@ void TestBeaconTexts::objectBeacon_data()
         << error("Invalid floating point operation");
     QTest::newRow("one-character symbol") << QByteArray("OBJTEST") << lat << lon << QByteArray("E")
                                           << comment << message("Invalid symbol!");
+    QTest::newRow("degree sign is no symbol")
+        << QByteArray("OBJTEST") << lat << lon << QByteArray("\xc2\xb0") << comment
+        << message("Invalid symbol!");
 }
 
 void TestBeaconTexts::objectBeacon()

@@ -161,6 +161,10 @@ void TestBeaconWindows::failureKeepsResult_data()
         << "position" << position(" 10.5", "20", "/") << "10,5"
         << "20"
         << "Invalid symbol!" << QString();
+    QTest::newRow("position, accented letter as symbol")
+        << "position" << position("10", "20", "\xc3\xa9") << "10"
+        << "20"
+        << "Invalid symbol!" << QString();
     QTest::newRow("position, only the range is reported")
         << "position" << position("-23.12345", "180.5 ", "/") << "-23,12345"
         << "180,5"
@@ -189,6 +193,10 @@ void TestBeaconWindows::failureKeepsResult_data()
                                                  << "Invalid Lat/Long!" << QString();
     QTest::newRow("object, one-character symbol")
         << "object" << object("OBJTEST", "\t1.5", "E") << "1,5"
+        << "1,25"
+        << "Invalid symbol!" << QString();
+    QTest::newRow("object, degree sign as symbol")
+        << "object" << object("OBJTEST", "1.5", "\xc2\xb0") << "1,5"
         << "1,25"
         << "Invalid symbol!" << QString();
 }

@@ -150,9 +150,23 @@ void TestCli::beacon_data()
         << QByteArray("--comment takes no control characters\n");
     QTest::newRow("position, symbol with a tab") << QStringList { "beacon", "position", "--symbol",
         "/\t" } << 1 << QByteArray() << QByteArray("--symbol takes no control characters\n");
-    QTest::newRow("position, latitude of 11 characters")
-        << QStringList { "beacon", "position", "--lat", "-23.1234567" } << 1 << QByteArray()
-        << QByteArray("--lat takes at most 10 characters\n");
+    // Coordinates as maps give them, beyond what the windows' edits hold, and formatted as the
+    // windows format the same number: 23,2 lies just below 23.2 and every step truncates.
+    QTest::newRow("position, coordinates at the precision maps give")
+        << QStringList { "beacon", "position", "--lat", "-23.5505199", "--lon", "-46.6333094" } << 0
+        << QByteArray("!2333.03S/04637.99W#digipeater beacon example\n") << QByteArray();
+    QTest::newRow("position, long texts of numbers the window holds") << QStringList { "beacon",
+        "position", "--lat", "23.2000000000000", "--lon", "0.0510000000000", "--comment",
+        "" } << 0 << QByteArray("!2311.99N/00003.05E#\n") << QByteArray();
+    QTest::newRow("object, longitude that reads as 180")
+        << QStringList { "beacon", "object", "--lon", "179.99999999999999", "--comment", "" } << 0
+        << QByteArray(";OBJTEST  *111111z2307.40S/18000.00EE\n") << QByteArray();
+    QTest::newRow("position, latitude of 33 characters")
+        << QStringList { "beacon", "position", "--lat", "-23." + QString(29, QLatin1Char('1')) }
+        << 1 << QByteArray() << QByteArray("--lat takes at most 32 characters\n");
+    QTest::newRow("position, accented letter as symbol")
+        << QStringList { "beacon", "position", "--symbol", QString(QChar(0xe9)) } << 1
+        << QByteArray() << QByteArray("Invalid symbol!\n");
     QTest::newRow("object, name of 10 characters") << QStringList { "beacon", "object", "--name",
         "OBJECT1234" } << 1 << QByteArray() << QByteArray("--name takes at most 9 characters\n");
 }
