@@ -50,6 +50,42 @@ double Milliseconds(const timeval &t)
 
 constexpr int paintTimeoutMs = 20000;
 
+// Reads the child's log from fd until its first "Flushing" line; the milliseconds from start to
+// that line, or nothing when the child ended or the time ran out first.
+std::optional<double> waitForFirstPaint(int fd, Clock::time_point start)
+{
+    std::optional<double> paintMs;
+    std::string pending;
+    char buffer[4096];
+    while (!paintMs) {
+        const auto waited
+            = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+        const int left = paintTimeoutMs - int(waited.count());
+        if (left <= 0)
+            break;
+        pollfd p { fd, POLLIN, 0 };
+        const int ready = poll(&p, 1, left);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            break;
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got <= 0)
+            break; // the child ended without painting
+        const Clock::time_point now = Clock::now();
+        pending.append(buffer, size_t(got));
+        for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
+            const std::string line = pending.substr(0, end);
+            pending.erase(0, end + 1);
+            if (line.rfind("qt.widgets.painting: Flushing ", 0) == 0) {
+                paintMs = std::chrono::duration<double, std::milli>(now - start).count();
+                break;
+            }
+        }
+    }
+    return paintMs;
+}
+
 // Starts program with its log on a pipe; returns the figures, or nothing when no paint was seen.
 std::optional<Sample> measure(const char *program, const char *argument)
 {
@@ -76,36 +112,7 @@ std::optional<Sample> measure(const char *program, const char *argument)
     }
     close(pipeFds[1]);
 
-    std::optional<double> paintMs;
-    std::string pending;
-    char buffer[4096];
-    while (!paintMs) {
-        const auto waited
-            = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-        const int left = paintTimeoutMs - int(waited.count());
-        if (left <= 0)
-            break;
-        pollfd p { pipeFds[0], POLLIN, 0 };
-        const int ready = poll(&p, 1, left);
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready <= 0)
-            break;
-        const ssize_t got = read(pipeFds[0], buffer, sizeof buffer);
-        if (got <= 0)
-            break; // the child ended without painting
-        const Clock::time_point now = Clock::now();
-        pending.append(buffer, size_t(got));
-        for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
-            const std::string line = pending.substr(0, end);
-            pending.erase(0, end + 1);
-            if (line.rfind("qt.widgets.painting: Flushing ", 0) == 0) {
-                paintMs = std::chrono::duration<double, std::milli>(now - start).count();
-                break;
-            }
-        }
-    }
-
+    const std::optional<double> paintMs = waitForFirstPaint(pipeFds[0], start);
     kill(child, SIGKILL);
     close(pipeFds[0]);
     int status = 0;

@@ -9,99 +9,16 @@
 // set against the time the device took to send its reply (goal: within 1.1).
 //
 //   vantrel-bench-exchange [uploads] [reads]      (defaults: 3 uploads, 2 reads of each kind)
-#include "config/core/configrecord.h"
-#include "seriallink/device/deviceexchange.h"
-#include "seriallink/device/serialcomponent.h"
-#include "seriallink/devsim/virtualdevice.h"
+#include "bench/exchange/exchangebench.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
-
-using Clock = VirtualDevice::Clock;
-
-double msBetween(Clock::time_point from, Clock::time_point to)
-{
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-// Notes when each report arrives; answers nothing and applies nothing.
-class TimingObserver : public ExchangeObserver
-{
-public:
-    std::optional<Clock::time_point> messageAt;
-    std::optional<Clock::time_point> endedAt;
-    std::string message;
-    bool applied = false;
-
-    void reset() { *this = TimingObserver(); }
-
-    void exchangeStarted(int) override { }
-    void progressChanged(int) override { }
-    void showMessage(const std::string &text) override
-    {
-        messageAt = Clock::now();
-        message = text;
-    }
-    void applyRecord(const std::string &) override { applied = true; }
-    void reportError(const std::string &text) override { message = "error: " + text; }
-    void exchangeEnded() override { endedAt = Clock::now(); }
-};
-
-struct Row
-{
-    std::string phase;
-    double ideal;
-    double measured;
-};
-
-void printRows(const std::vector<Row> &rows)
-{
-    std::printf("  %-36s %10s %12s %10s\n", "phase", "ideal ms", "measured ms", "late ms");
-    for (const Row &r : rows)
-        std::printf("  %-36s %10.1f %12.1f %+10.1f\n", r.phase.c_str(), r.ideal, r.measured,
-            r.measured - r.ideal);
-}
-
-bool waitUntilIdle(const DeviceExchange &exchange, int timeoutMs)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (exchange.isRunning() && waited.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    return !exchange.isRunning();
-}
-
-// The engine on a real serial port to a virtual device, with every tick of the handshake timer
-// noted as it finishes.
-struct Bench
-{
-    VirtualDevice device { BuildRecord(DeviceSettings {}) };
-    SerialComponent serial;
-    ReceiveBuffer buffer;
-    TimingObserver observer;
-    DeviceExchange exchange { serial, buffer, observer };
-    std::vector<Clock::time_point> handshakeTicks;
-    const QString port = QString::fromStdString(device.portPath());
-
-    Bench()
-    {
-        QObject::connect(
-            &serial, &SerialComponent::rxData, &exchange, &DeviceExchange::takeReceivedData);
-        // Connected after the engine's own handler, so each note is taken as the tick finishes.
-        QObject::connect(
-            &exchange.Timer1, &QTimer::timeout, [this] { handshakeTicks.push_back(Clock::now()); });
-    }
-};
 
 // The ideal timeline of one upload beside the measured one.
 std::vector<Row> uploadRows(const Bench &bench, Clock::time_point clicked, bool firstOfRun,
@@ -186,72 +103,6 @@ bool runRead(Bench &bench, int run)
     std::printf("  whole read: measured/ideal = %.4f\n\n",
         msBetween(clicked, *bench.observer.endedAt) / 3000.0);
     return true;
-}
-
-// When the virtual device finished sending its reply (the write that ended with its CR LF).
-struct ReplyClock
-{
-    std::mutex mutex;
-    std::optional<Clock::time_point> sent;
-};
-
-// One read as vantrel-cli runs it: it ends once the reply has settled the outcome. Printed; the
-// ratio of wall time to the device's reply time, or nothing when it failed.
-std::optional<double> runCliRead(Bench &bench, ReplyClock &reply, int run)
-{
-    // The virtual device notices a close by polling; a read that ends at once must not reopen
-    // the port before it has, or the device would not see a new open.
-    QElapsedTimer settle;
-    settle.start();
-    while (bench.device.isOpenByProgram() && settle.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    bench.observer.reset();
-    {
-        std::lock_guard<std::mutex> lock(reply.mutex);
-        reply.sent.reset();
-    }
-    const Clock::time_point clicked = Clock::now();
-    bench.exchange.startRead(bench.port);
-    if (!waitUntilIdle(bench.exchange, 30000) || !bench.observer.endedAt
-        || !bench.observer.applied) {
-        std::printf("command-line read %d failed: %s\n", run, bench.observer.message.c_str());
-        return std::nullopt;
-    }
-    std::lock_guard<std::mutex> lock(reply.mutex);
-    if (!reply.sent) {
-        std::printf("command-line read %d: the device sent no reply\n", run);
-        return std::nullopt;
-    }
-    const double replyMs = msBetween(clicked, *reply.sent);
-    const double wallMs = msBetween(clicked, *bench.observer.endedAt);
-    std::printf("command-line read %d (ends once the reply settles it)\n", run);
-    std::printf("  %-36s %12.1f\n  %-36s %12.1f\n", "device's reply sent, ms", replyMs,
-        "read ended (port closed), ms", wallMs);
-    std::printf("  wall/reply = %.4f\n\n", wallMs / replyMs);
-    return wallMs / replyMs;
-}
-
-// The command-line reads; the worst ratio, or nothing when one failed.
-std::optional<double> runCliReads(Bench &bench, int reads)
-{
-    ReplyClock reply;
-    bench.device.setLogger([&reply](const std::string &line) {
-        if (line.rfind("sent: ", 0) == 0 && line.find("<LF>") != std::string::npos) {
-            std::lock_guard<std::mutex> lock(reply.mutex);
-            reply.sent = Clock::now();
-        }
-    });
-    bench.exchange.setEndReadWhenSettled(true);
-    double worst = 0;
-    for (int run = 1; run <= reads; ++run) {
-        const std::optional<double> ratio = runCliRead(bench, reply, run);
-        if (!ratio)
-            return std::nullopt;
-        worst = std::max(worst, *ratio);
-    }
-    bench.exchange.setEndReadWhenSettled(false);
-    bench.device.setLogger(nullptr);
-    return worst;
 }
 
 } // namespace
