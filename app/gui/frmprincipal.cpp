@@ -35,6 +35,7 @@ TfrmPrincipal::TfrmPrincipal(const QStringList &extraPorts)
         QStringLiteral("*.cfg"), QStringLiteral("Vantrel.cfg") };
 
     setupLook();
+    nameNumberedControls();
 
     const struct
     {
@@ -94,6 +95,42 @@ void TfrmPrincipal::setupLook()
     for (QLineEdit *edit :
         { edtCallsign, edtBlackList1, edtBlackList2, edtBlackList3, edtBlackList4, edtBlackList5 })
         showWholeText(edit);
+}
+
+// What a screen reader says for the controls that come in numbered rows; the other controls
+// carry their names in the layout file. A check box captioned "-5" is read as "Repeat SSID 5".
+void TfrmPrincipal::nameNumberedControls()
+{
+    for (int ssid = 0; ssid <= 15; ++ssid)
+        findChild<QCheckBox *>(QStringLiteral("chkSSID%1").arg(ssid))
+            ->setAccessibleName(tr("Repeat SSID %1").arg(ssid));
+    int number = 1;
+    for (QLineEdit *edit :
+        { edtBlackList1, edtBlackList2, edtBlackList3, edtBlackList4, edtBlackList5 }) {
+        edit->setAccessibleName(tr("Blacklisted callsign %1").arg(number++));
+        edit->setAccessibleDescription(
+            tr("A callsign or prefix whose packets the digipeater does not repeat"));
+    }
+    const struct
+    {
+        QCheckBox *enabled;
+        QLineEdit *text;
+        QLineEdit *interval;
+    } beacons[] = {
+        { cmbBeacon1, edtBeacon1, edtIntervalBeacon1 },
+        { cmbBeacon2, edtBeacon2, edtIntervalBeacon2 },
+        { cmbBeacon3, edtBeacon3, edtIntervalBeacon3 },
+        { cmbBeacon4, edtBeacon4, edtIntervalBeacon4 },
+    };
+    number = 1;
+    for (const auto &beacon : beacons) {
+        beacon.enabled->setAccessibleName(tr("Enable beacon %1").arg(number));
+        beacon.text->setAccessibleName(tr("Beacon %1").arg(number));
+        beacon.text->setAccessibleDescription(
+            tr("The text beacon %1 sends, up to 80 characters").arg(number));
+        beacon.interval->setAccessibleName(tr("Beacon %1 interval, minutes").arg(number));
+        ++number;
+    }
 }
 
 void TfrmPrincipal::connectHandlers()

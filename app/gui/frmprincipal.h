@@ -48,6 +48,7 @@ protected:
 
 private:
     void setupLook();
+    void nameNumberedControls();
     void connectHandlers();
     void fitToVisibleControls();
     void setupExchange(); // beside the read and upload handlers
