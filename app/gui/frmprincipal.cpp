@@ -35,7 +35,7 @@ TfrmPrincipal::TfrmPrincipal(const QStringList &extraPorts)
         QStringLiteral("*.cfg"), QStringLiteral("Vantrel.cfg") };
 
     setupLook();
-    nameNumberedControls();
+    nameControlsForReaders();
 
     const struct
     {
@@ -89,6 +89,11 @@ void TfrmPrincipal::setupLook()
     btFirmwareTools->setPicture(QStringLiteral(":/icons/tools.svg"));
     btOpen->setPicture(QStringLiteral(":/icons/open.svg"));
     btSave->setPicture(QStringLiteral(":/icons/save.svg"));
+    // The desktop's keys for opening and saving a file, and one for the tools window; each
+    // button's tooltip names its key.
+    btOpen->setShortcut(QKeySequence::Open);
+    btSave->setShortcut(QKeySequence::Save);
+    btFirmwareTools->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     QPalette statusColours = status->palette();
     statusColours.setColor(QPalette::WindowText, readableRed(statusColours));
     status->setPalette(statusColours);
@@ -97,10 +102,18 @@ void TfrmPrincipal::setupLook()
         showWholeText(edit);
 }
 
-// What a screen reader says for the controls that come in numbered rows; the other controls
-// carry their names in the layout file. A check box captioned "-5" is read as "Repeat SSID 5".
-void TfrmPrincipal::nameNumberedControls()
+// What a screen reader says for the controls that come in numbered rows, and for the port list;
+// the other controls carry their names in the layout file. A check box captioned "-5" is read as
+// "Repeat SSID 5".
+void TfrmPrincipal::nameControlsForReaders()
 {
+    // Screen readers on Linux take a drop-down list's name from the label that names it, not from
+    // its accessible name. The port list has no label on screen; it gets one that is never shown.
+    auto *portLabel = new QLabel(edtSerial->accessibleName(), this);
+    portLabel->setObjectName(QStringLiteral("edtSerialLabel"));
+    portLabel->setBuddy(edtSerial);
+    portLabel->hide();
+
     for (int ssid = 0; ssid <= 15; ++ssid)
         findChild<QCheckBox *>(QStringLiteral("chkSSID%1").arg(ssid))
             ->setAccessibleName(tr("Repeat SSID %1").arg(ssid));

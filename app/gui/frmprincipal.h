@@ -48,7 +48,7 @@ protected:
 
 private:
     void setupLook();
-    void nameNumberedControls();
+    void nameControlsForReaders();
     void connectHandlers();
     void fitToVisibleControls();
     void setupExchange(); // beside the read and upload handlers

@@ -2,6 +2,9 @@
 // Up-down spinner.
 #include "app/gui/updown.h"
 
+#include "app/gui/accessibility.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -13,6 +16,7 @@ UpDown::UpDown(QWidget *parent)
     , m_up(new QToolButton(this))
     , m_down(new QToolButton(this))
 {
+    installAccessibleInterfaces();
     m_up->setArrowType(Qt::UpArrow);
     m_down->setArrowType(Qt::DownArrow);
     for (QToolButton *b : { m_up, m_down }) {
@@ -72,10 +76,10 @@ QString UpDown::formatValue(int value)
     return out;
 }
 
-void UpDown::syncFromEdit()
+std::optional<int> UpDown::valueInEdit() const
 {
     if (!m_edit)
-        return;
+        return std::nullopt;
     QString text = m_edit->text();
     // Trim every character of code 32 or less at both ends.
     qsizetype b = 0, e = text.size();
@@ -85,21 +89,27 @@ void UpDown::syncFromEdit()
         ++b;
     text = text.mid(b, e - b);
     if (text.isEmpty())
-        return;
+        return std::nullopt;
     const QString separator = QLocale().groupSeparator();
     QString digits = text;
     if (!separator.isEmpty())
         digits.remove(separator);
     if (digits.isEmpty())
-        return;
+        return std::nullopt;
     for (QChar c : digits)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return; // not a number the spinner wrote: keep the last value
+            return std::nullopt; // not a number the spinner wrote
     bool ok = false;
     const qint64 value = digits.toLongLong(&ok);
-    const int clamped = ok ? int(std::clamp<qint64>(value, m_min, m_max)) : m_max;
-    if (clamped != m_position) {
-        m_position = clamped;
+    return ok ? int(std::clamp<qint64>(value, m_min, m_max)) : m_max;
+}
+
+void UpDown::syncFromEdit()
+{
+    // Without a number in the edit the spinner keeps its last value.
+    const std::optional<int> shown = valueInEdit();
+    if (shown && *shown != m_position) {
+        m_position = *shown;
         writeEdit();
     }
 }
@@ -122,8 +132,14 @@ void UpDown::stepDown()
 
 void UpDown::writeEdit()
 {
-    if (m_edit)
-        m_edit->setText(formatValue(m_position));
+    if (!m_edit)
+        return;
+    m_edit->setText(formatValue(m_position));
+    // A screen reader announces a spin box's new value on this event.
+    if (qobject_cast<SpinnerEdit *>(m_edit)) {
+        QAccessibleValueChangeEvent changed(m_edit, m_position);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 bool UpDown::eventFilter(QObject *watched, QEvent *event)
@@ -147,4 +163,20 @@ bool UpDown::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+SpinnerEdit::SpinnerEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+    installAccessibleInterfaces();
+}
+
+UpDown *SpinnerEdit::spinner() const
+{
+    if (!parentWidget())
+        return nullptr;
+    for (UpDown *candidate : parentWidget()->findChildren<UpDown *>(Qt::FindDirectChildrenOnly))
+        if (candidate->associate() == this)
+            return candidate;
+    return nullptr;
 }

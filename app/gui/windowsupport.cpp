@@ -2,7 +2,9 @@
 // Window helpers.
 #include "app/gui/windowsupport.h"
 
+#include <QAbstractButton>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
@@ -48,6 +50,52 @@ void showWindow(QWidget *window)
         window->show();
     window->raise();
     window->activateWindow();
+}
+
+namespace {
+
+// Sees the keys that reach the window itself: those its focused control did not take.
+class SideWindowKeys : public QObject
+{
+public:
+    SideWindowKeys(QWidget *window, QAbstractButton *mainButton)
+        : QObject(window)
+        , m_window(window)
+        , m_mainButton(mainButton)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_window || event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (key->key() == Qt::Key_Escape) {
+            m_window->close();
+            return true;
+        }
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && m_mainButton
+            && m_mainButton->isEnabled() && !key->isAutoRepeat()) {
+            m_mainButton->click();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    QAbstractButton *m_mainButton;
+};
+
+} // namespace
+
+void setupSideWindowKeys(QWidget *window, QAbstractButton *mainButton)
+{
+    new SideWindowKeys(window, mainButton);
 }
 
 QPixmap renderSvgPicture(

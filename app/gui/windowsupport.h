@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 
+class QAbstractButton;
 class QLineEdit;
 class QPalette;
 class QPixmap;
@@ -26,6 +27,11 @@ void applyPixelSize(QWidget *label, int pixelSize);
 // Shows a window without making it modal; one that is already shown comes to the front. A window
 // that was closed (hidden) comes back where it was.
 void showWindow(QWidget *window);
+
+// The keys of a side window: Escape closes (hides) it as its close box does, and Enter runs
+// mainButton, when there is one, wherever the focus is in the window, unless the focused control
+// uses the key itself (an open drop-down list, say).
+void setupSideWindowKeys(QWidget *window, QAbstractButton *mainButton = nullptr);
 
 // Renders an SVG picture from the resources at size (in device-independent pixels) for a screen
 // of the given pixel ratio, so it stays sharp at any scale. background fills first when valid.

@@ -19,6 +19,7 @@ TfrmBeaconOBJ::TfrmBeaconOBJ()
     setupFixedWindow(this, QStringLiteral("Generate Object Beacon"), 288, 234, 256, 133);
 
     applyPixelSize(Label1, 19);
+    setupSideWindowKeys(this, btn);
 
     connectHandler(btn, &QPushButton::clicked, this, &TfrmBeaconOBJ::btnClick);
 }

@@ -8,6 +8,7 @@
 #include "app/gui/application.h"
 #include "app/gui/fixedtexts.h"
 #include "app/gui/prompts.h"
+#include "app/gui/windowsupport.h"
 
 #include <QUrl>
 
@@ -31,6 +32,7 @@ TfrmBeaconsExample::TfrmBeaconsExample()
     setWindowTitle(QStringLiteral("Beacons Example"));
     resize(320, 273);
     move(240, 148);
+    setupSideWindowKeys(this);
 
     // The status example advertises the same web site as the main window's credits.
     Edit2->setText(

@@ -17,6 +17,7 @@ TfrmBulletin::TfrmBulletin()
     setupFixedWindow(this, QStringLiteral("Generate Beacon - Bulletin MSG"), 320, 195, 463, 128);
 
     applyPixelSize(Label1, 19);
+    setupSideWindowKeys(this, Button1);
 
     connectHandler(Button1, &QPushButton::clicked, this, &TfrmBulletin::Button1Click);
 }

@@ -16,6 +16,7 @@ TfrmGeradorBeacons::TfrmGeradorBeacons()
     frmGeradorBeacons = this;
     setupUi(this);
     setupFixedWindow(this, QStringLiteral("Beacons Generator"), width(), height(), 274, 168);
+    setupSideWindowKeys(this);
 
     connectHandler(posicao, &QPushButton::clicked, this, &TfrmGeradorBeacons::posicaoClick);
     connectHandler(btobj, &QPushButton::clicked, this, &TfrmGeradorBeacons::btobjClick);

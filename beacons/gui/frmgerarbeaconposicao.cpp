@@ -19,6 +19,7 @@ TfrmGerarBeaconPosicao::TfrmGerarBeaconPosicao()
     frmGerarBeaconPosicao = this;
     setupUi(this);
     setupFixedWindow(this, QStringLiteral("Generate position beacon"), 292, 204, 248, 210);
+    setupSideWindowKeys(this, btn);
 
     connectHandler(btn, &QPushButton::clicked, this, &TfrmGerarBeaconPosicao::btnClick);
     // A line edit has no click signal; the press and the release are watched instead.

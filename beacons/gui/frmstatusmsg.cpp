@@ -15,6 +15,7 @@ Tfrmstatusmsg::Tfrmstatusmsg()
     frmstatusmsg = this;
     setupUi(this);
     setupFixedWindow(this, QStringLiteral("Generate Beacon Status Message"), 286, 151, 283, 326);
+    setupSideWindowKeys(this, btn);
 
     connectHandler(btn, &QPushButton::clicked, this, &Tfrmstatusmsg::btnClick);
 }

@@ -2,12 +2,15 @@
 // Start-up, the main window's port list, spinners and look, and the error dialog.
 #include "app/core/apperror.h"
 #include "app/gui/application.h"
+#include "app/gui/clicklabel.h"
 #include "app/gui/frmprincipal.h"
 #include "app/gui/portlist.h"
 #include "app/gui/startup.h"
 #include "app/gui/updown.h"
 #include "tests/support/scriptedprompts.h"
+#include "tools/gui/frmtools.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QLocale>
@@ -45,6 +48,13 @@ private slots:
     void spinnerClicks();
     void spinnerUsesLocaleSeparator();
     void spinnerKeysAndWheel();
+
+    void tabOrder();
+    void imageButtonKeys_data();
+    void imageButtonKeys();
+    void imageButtonFocusShowsOnlyWhenFocused();
+    void spinnerIsOneSpinBox_data();
+    void spinnerIsOneSpinBox();
 
     void groupFrameClearsControls_data();
     void groupFrameClearsControls();
@@ -442,6 +452,192 @@ void TestWindow::spinnerKeysAndWheel()
     QApplication::sendEvent(window.edtIntervalBeacon1, &towards);
     QApplication::sendEvent(window.edtIntervalBeacon1, &towards);
     QCOMPARE(window.edtIntervalBeacon1->text(), QStringLiteral("14"));
+}
+
+void TestWindow::tabOrder()
+{
+    // The order of the controls as laid out, with the image buttons after Upload and the
+    // credits last; the hidden telemetry check box is skipped.
+    QStringList expected { "edtSerial", "btReadSerial", "btUploadSerial", "btFirmwareTools",
+        "btOpen", "btSave", "edtCallsign", "edtSSID", "edtPreamble", "cmbWideBeacon1" };
+    for (int ssid = 0; ssid <= 15; ++ssid)
+        expected << QStringLiteral("chkSSID%1").arg(ssid);
+    expected << "chkPositions"
+             << "chkOBJECTS"
+             << "chkItens"
+             << "chkTT"
+             << "chkMSG"
+             << "chkOthers";
+    for (int n = 1; n <= 5; ++n)
+        expected << QStringLiteral("edtBlackList%1").arg(n);
+    for (int n = 1; n <= 4; ++n)
+        expected << QStringLiteral("cmbBeacon%1").arg(n) << QStringLiteral("edtBeacon%1").arg(n)
+                 << QStringLiteral("edtIntervalBeacon%1").arg(n);
+    expected << "Label5"
+             << "edtSerial";
+
+    TfrmPrincipal::portListing = [] { return QString(); };
+    TfrmPrincipal window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.edtSerial->setFocus(Qt::TabFocusReason);
+    QStringList reached { QApplication::focusWidget()->objectName() };
+    while (reached.size() < expected.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reached, expected);
+}
+
+void TestWindow::imageButtonKeys_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::addColumn<QString>("tooltip");
+    QTest::addColumn<QString>("how"); // "shortcut", a key on the focused button, or "reader"
+
+    const QKeySequence tools(Qt::CTRL | Qt::Key_T);
+    const QKeySequence open(QKeySequence::Open);
+    const QKeySequence save(QKeySequence::Save);
+    const QString openTip = "Open settings from a file (" + open.toString() + ")";
+    const QString saveTip = "Save settings to a file (" + save.toString() + ")";
+    QTest::newRow("tools by its shortcut") << "btFirmwareTools" << tools << "Tools (Ctrl+T)"
+                                           << "shortcut";
+    QTest::newRow("open by the desktop's key") << "btOpen" << open << openTip << "shortcut";
+    QTest::newRow("save by the desktop's key") << "btSave" << save << saveTip << "shortcut";
+    QTest::newRow("tools by Space") << "btFirmwareTools" << tools << "Tools (Ctrl+T)"
+                                    << "space";
+    QTest::newRow("open by Enter") << "btOpen" << open << openTip << "enter";
+    QTest::newRow("save by a screen reader") << "btSave" << save << saveTip << "reader";
+}
+
+void TestWindow::imageButtonKeys()
+{
+    QFETCH(QString, button);
+    QFETCH(QKeySequence, shortcut);
+    QFETCH(QString, tooltip);
+    QFETCH(QString, how);
+    ScopedScriptedPrompts prompts;
+    TfrmPrincipal::portListing = [] { return QString(); };
+    ProgramWindows program;
+    frmPrincipal->show();
+    QVERIFY(QTest::qWaitForWindowActive(frmPrincipal));
+    auto *target = frmPrincipal->findChild<ClickLabel *>(button);
+    QCOMPARE(target->toolTip(), tooltip);
+
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(target);
+    QCOMPARE(reader->role(), QAccessible::Button);
+    QCOMPARE(
+        reader->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+        QStringList { shortcut.toString(QKeySequence::NativeText) });
+
+    if (how == QLatin1String("shortcut")) {
+        frmPrincipal->edtCallsign->setFocus(); // the key works wherever the focus is
+        QTest::keySequence(frmPrincipal, shortcut);
+    } else if (how == QLatin1String("reader")) {
+        reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    } else {
+        target->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(target, how == QLatin1String("space") ? Qt::Key_Space : Qt::Key_Return);
+    }
+    if (button == QLatin1String("btFirmwareTools")) {
+        QTRY_VERIFY(frmTools->isVisible());
+    } else {
+        QTRY_COMPARE(prompts->dialogsShown.size(), 1);
+        QCOMPARE(prompts->dialogsShown[0].title,
+            button == QLatin1String("btOpen") ? frmPrincipal->OpenDialog1.title
+                                              : frmPrincipal->SaveDialog1.title);
+    }
+}
+
+void TestWindow::imageButtonFocusShowsOnlyWhenFocused()
+{
+    TfrmPrincipal::portListing = [] { return QString(); };
+    TfrmPrincipal window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QList<ClickLabel *> buttons { window.btFirmwareTools, window.btOpen, window.btSave };
+    QList<QImage> atRest;
+    for (ClickLabel *button : buttons) {
+        // At rest the button is its picture, exactly as a plain label shows it.
+        QLabel plain(&window);
+        plain.setGeometry(button->geometry());
+        plain.setScaledContents(true);
+        plain.setPixmap(button->pixmap());
+        atRest << button->grab().toImage();
+        QCOMPARE(atRest.last(), plain.grab().toImage());
+        // A mouse click does not take the focus.
+        QTest::mouseClick(button, Qt::RightButton);
+        QVERIFY(!button->hasFocus());
+    }
+    // Tab reaches each in turn, and the focus shows on it.
+    window.btUploadSerial->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < buttons.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), buttons[i]);
+        QVERIFY(buttons[i]->grab().toImage() != atRest[i]);
+    }
+    // Once the focus moves on, nothing of it stays.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window.edtCallsign);
+    for (int i = 0; i < buttons.size(); ++i)
+        QCOMPARE(buttons[i]->grab().toImage(), atRest[i]);
+}
+
+void TestWindow::spinnerIsOneSpinBox_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("shown"); // written into the edit as a record would
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QString>("afterIncrease");
+
+    QTest::newRow("SSID written as 07") << "edtSSID"
+                                        << "07"
+                                        << "SSID" << 7 << 0 << 15 << "8";
+    QTest::newRow("preamble to thousands") << "edtPreamble"
+                                           << "999"
+                                           << "Preamble" << 999 << 0 << 2500 << "1,000";
+    QTest::newRow("interval at its maximum")
+        << "edtIntervalBeacon2"
+        << "99"
+        << "Beacon 2 interval, minutes" << 99 << 10 << 99 << "99";
+}
+
+void TestWindow::spinnerIsOneSpinBox()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, shown);
+    QFETCH(QString, name);
+    QFETCH(int, value);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(QString, afterIncrease);
+    TfrmPrincipal::portListing = [] { return QString(); };
+    TfrmPrincipal window;
+    auto *field = window.findChild<QLineEdit *>(edit);
+    field->setText(shown);
+
+    QAccessibleInterface *spinBox = QAccessible::queryAccessibleInterface(field);
+    QCOMPARE(spinBox->role(), QAccessible::SpinBox);
+    QCOMPARE(spinBox->text(QAccessible::Name), name);
+    QCOMPARE(spinBox->text(QAccessible::Value), shown);
+    QAccessibleValueInterface *range = spinBox->valueInterface();
+    QVERIFY(range);
+    QCOMPARE(range->currentValue().toInt(), value);
+    QCOMPARE(range->minimumValue().toInt(), minimum);
+    QCOMPARE(range->maximumValue().toInt(), maximum);
+    spinBox->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    QCOMPARE(field->text(), afterIncrease);
+
+    // The arrows are no controls of their own: the spinner beside the edit shows nothing.
+    for (UpDown *spinner : window.findChildren<UpDown *>()) {
+        QAccessibleInterface *arrows = QAccessible::queryAccessibleInterface(spinner);
+        QVERIFY(arrows->state().invisible);
+        QCOMPARE(arrows->childCount(), 0);
+    }
 }
 
 void TestWindow::groupFrameClearsControls_data()

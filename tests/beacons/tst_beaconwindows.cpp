@@ -89,6 +89,8 @@ private slots:
     void bulletinResultStaysEditable();
     void tabOrder_data();
     void tabOrder();
+    void enterRunsMainButton_data();
+    void enterRunsMainButton();
     void labelledEdits_data();
     void labelledEdits();
     void titleLabels();
@@ -339,6 +341,49 @@ void TestBeaconWindows::tabOrder()
         next = next->nextInFocusChain();
     } while (next != first && chain.size() <= order.size());
     QCOMPARE(chain, order);
+}
+
+void TestBeaconWindows::enterRunsMainButton_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("focused"); // where the user presses Enter
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("position, in the comment") << "position"
+                                              << "comment"
+                                              << "beaconStr"
+                                              << "!2307.40S/05007.40W#digipeater beacon example";
+    QTest::newRow("object, in the name")
+        << "object"
+        << "nome"
+        << "beaconStr"
+        << ";OBJTEST  *111111z2307.40S/05007.40WEdigipeater beacon example";
+    QTest::newRow("status, on the button") << "status"
+                                           << "btn"
+                                           << "beaconStr"
+                                           << ">digipeater beacon example";
+    QTest::newRow("bulletin, on the closed number list") << "bulletin"
+                                                         << "cmbbln"
+                                                         << "Edit1"
+                                                         << ":BLN0     :";
+}
+
+void TestBeaconWindows::enterRunsMainButton()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, focused);
+    QFETCH(QString, result);
+    QFETCH(QString, expected);
+    ScopedScriptedPrompts prompts;
+    const auto window = shownWindow(kind);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QWidget *target = control<QWidget>(window.get(), qPrintable(focused));
+    target->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(textOf(window.get(), qPrintable(result)), expected);
+    QVERIFY(prompts->messages.isEmpty());
+    QVERIFY(window->isVisible());
 }
 
 void TestBeaconWindows::labelledEdits_data()

@@ -56,6 +56,8 @@ private slots:
     void secondPressRaisesSameWindow_data();
     void secondPressRaisesSameWindow();
     void closedWindowReturnsWhereItWas();
+    void escapeHidesSideWindow_data();
+    void escapeHidesSideWindow();
 
     void toolsPlacedOnceAt200();
     void hiddenButtonsStayHidden();
@@ -232,6 +234,33 @@ void TestToolsWindows::closedWindowReturnsWhereItWas()
     press(frmGeradorBeacons->btobj);
     QVERIFY(frmBeaconOBJ->isVisible());
     QCOMPARE(frmBeaconOBJ->pos(), QPoint(412, 333));
+}
+
+void TestToolsWindows::escapeHidesSideWindow_data()
+{
+    QTest::addColumn<int>("window"); // in creation order
+    QTest::addColumn<bool>("hides");
+    const QStringList names { "main window", "schematic", "tools", "examples", "position",
+        "generator menu", "object", "status", "bulletin" };
+    for (int i = 0; i < names.size(); ++i)
+        QTest::newRow(qPrintable(names[i])) << i << (i > 0);
+}
+
+void TestToolsWindows::escapeHidesSideWindow()
+{
+    QFETCH(int, window);
+    QFETCH(bool, hides);
+    QWidget *shown = m_program->windows()[size_t(window)];
+    showWindow(shown);
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    QWidget *focused = QApplication::focusWidget() ? QApplication::focusWidget() : shown;
+    QTest::keyClick(focused, Qt::Key_Escape);
+    QCOMPARE(shown->isVisible(), !hides);
+    // Hidden, not gone: it comes back as the user left it.
+    if (hides) {
+        showWindow(shown);
+        QVERIFY(shown->isVisible());
+    }
 }
 
 void TestToolsWindows::toolsPlacedOnceAt200()

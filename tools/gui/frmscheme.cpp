@@ -18,6 +18,7 @@ TfrmScheme::TfrmScheme()
     setupUi(this);
     setupFixedWindow(this, QStringLiteral("Vantrel Digi Schematic"), Image1->width(),
         Image1->height(), 256, 126, true);
+    setupSideWindowKeys(this);
 }
 
 void TfrmScheme::showEvent(QShowEvent *event)

@@ -16,6 +16,7 @@ TfrmTools::TfrmTools()
     frmTools = this;
     setupUi(this);
     setupFixedWindow(this, QStringLiteral("Tools"), width(), height(), 200, 200);
+    setupSideWindowKeys(this);
 
     connectHandler(Button1, &QPushButton::clicked, this, &TfrmTools::Button1Click);
     connectHandler(Button2, &QPushButton::clicked, this, &TfrmTools::Button2Click);
