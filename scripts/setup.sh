@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared set-up for run.sh and test.sh: installs the Debian packages the build, the tests and the
 # windows need (only those that are missing; direwolf brings the APRS decoder the beacon tests
-# read our texts with), then configures and builds into the given folder.
+# read our texts with; the accessibility test reads the windows over AT-SPI with python3-pyatspi,
+# on a virtual X display in a D-Bus session of its own), then configures and builds into the
+# given folder.
 # Usage: scripts/setup.sh BUILD_DIR [extra cmake arguments...]
 set -euo pipefail
 here=$(dirname "$0")
@@ -11,7 +13,8 @@ here=$(dirname "$0")
     build-essential cmake ninja-build pkg-config dpkg-dev file desktop-file-utils appstream \
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev libgl-dev \
     fonts-dejavu-core fonts-liberation2 fontconfig \
-    direwolf
+    direwolf \
+    python3-pyatspi at-spi2-core dbus-daemon xvfb xauth
 
 build_dir=$1
 shift

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs atspi_walk.py against the program as a screen reader meets it: on a virtual X display
+# (the xcb platform; the offscreen one has no accessibility bus), in a D-Bus session of its own
+# that starts the accessibility bus on demand, with Qt's AT-SPI bridge switched on as it is when
+# a screen reader runs. Exits 77 (skipped) when a tool it needs is not installed.
+# Usage: run_atspi_walk.sh PROGRAM
+set -euo pipefail
+here=$(dirname "$0")
+
+for tool in xvfb-run xauth dbus-run-session; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (scripts/setup.sh installs it)"
+        exit 77
+    fi
+done
+# Debian's own Python, which sees python3-pyatspi, even where another python3 comes first.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+if ! "$python" -c 'import pyatspi' 2>/dev/null; then
+    echo "SKIP: python3-pyatspi is not installed (scripts/setup.sh installs it)"
+    exit 77
+fi
+
+export QT_QPA_PLATFORM=xcb
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+exec xvfb-run -a -s "-screen 0 1280x1024x24" \
+    dbus-run-session -- "$python" "$here/atspi_walk.py" "$1"
