@@ -12,9 +12,11 @@ int RunCheck(const QStringList &arguments, Io &io)
     parser.setApplicationDescription(QStringLiteral(
         "Checks settings for what would make the digipeater refuse them or misbehave on the "
         "air: a callsign the upload refuses or that is no AX.25 call, blacklist entries that "
-        "match no callsign, enabled beacon texts that APRS receivers would misread, a telemetry "
-        "flag that hides the settings from reads. Prints one finding a line: key, error or "
-        "warning, reason.\n"
+        "match no callsign, enabled beacon texts that APRS receivers would misread (among them a "
+        "\"{\" that receivers take for a message number, a message text over 67 characters or "
+        "an id over 5, \"|\" and \"~\" in status and message texts, and Mic-E, whose latitude "
+        "would come from the destination address the device sets), a telemetry flag that hides "
+        "the settings from reads. Prints one finding a line: key, error or warning, reason.\n"
         "Exit status: 0 when clean, 1 with findings, 2 when the settings could not be read."));
     const QCommandLineOption port = portOption();
     parser.addOption(port);

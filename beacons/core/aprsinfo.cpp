@@ -45,15 +45,42 @@ Problem checkItem(std::string_view text)
     return checkPosition(text.substr(end + 1));
 }
 
+// APRS keeps "|" and "~" out of status and message texts.
+Problem checkReservedCharacters(std::string_view text, const std::string &kind)
+{
+    for (const char c : text)
+        if (c == '|' || c == '~')
+            return error(quoted(c) + " in a " + kind + " text: APRS does not allow it there");
+    return std::nullopt;
+}
+
 Problem checkStatus(std::string_view text)
 {
     // A status may begin with a day-hour-minute timestamp, which leaves less room.
     const bool timed = text.size() >= 7 && allDigits(text.substr(0, 6)) && text[6] == 'z';
     const size_t limit = timed ? 55 : 62;
-    const size_t length = timed ? text.size() - 7 : text.size();
-    if (length > limit)
+    const std::string_view status = timed ? text.substr(7) : text;
+    if (status.size() > limit)
         return error("status text longer than " + std::to_string(limit) + " characters");
-    return std::nullopt;
+    return checkReservedCharacters(status, "status");
+}
+
+bool allLettersAndDigits(std::string_view text)
+{
+    for (const char c : text)
+        if (!isDigit(c) && !isUpper(c) && !(c >= 'a' && c <= 'z'))
+            return false;
+    return true;
+}
+
+// What may follow the "{" of a message: an id of 1 to 5 letters and digits, or the reply-ack
+// form "MM}" with an optional acknowledged id "AA".
+bool isMessageId(std::string_view id)
+{
+    if (!id.empty() && id.size() <= 5 && allLettersAndDigits(id))
+        return true;
+    return (id.size() == 3 || id.size() == 5) && id[2] == '}'
+        && allLettersAndDigits(id.substr(0, 2)) && allLettersAndDigits(id.substr(3));
 }
 
 Problem checkMessage(std::string_view text)
@@ -63,7 +90,31 @@ Problem checkMessage(std::string_view text)
     const std::string_view addressee = text.substr(0, 9);
     if (!allPrintable(addressee) || allBlank(addressee))
         return error("message addressee must be printable and not blank");
-    return std::nullopt;
+    // Bulletins and announcements go to BLN addressees and carry no id.
+    const bool bulletin = addressee.substr(0, 3) == "BLN";
+    const std::string kind = bulletin ? "bulletin" : "message";
+    std::string_view message = text.substr(10);
+    // Receivers take whatever follows the first "{" for the message id.
+    if (const size_t brace = message.find('{'); brace != std::string_view::npos) {
+        const std::string_view id = message.substr(brace + 1);
+        if (!bulletin && id.size() > 5 && allLettersAndDigits(id))
+            return error("message id longer than 5 characters");
+        if (bulletin || !isMessageId(id))
+            return error(
+                "'{' in a " + kind + " text: receivers read what follows as a message number");
+        message = message.substr(0, brace);
+    }
+    if (message.size() > 67)
+        return error(kind + " text longer than 67 characters");
+    return checkReservedCharacters(message, kind);
+}
+
+// Mic-E keeps the latitude, and more, in the destination address of the packet; a beacon text
+// is only the information field, and the device sets the destination itself.
+Problem checkMicE(std::string_view)
+{
+    return error("Mic-E keeps its latitude in the destination address, which the device sets: "
+                 "receivers misplace it");
 }
 
 struct DataType
@@ -73,7 +124,7 @@ struct DataType
 };
 
 // clang-format off
-constexpr std::array<DataType, 19> dataTypes { {
+constexpr std::array<DataType, 21> dataTypes { {
     { '!', checkPosition },      // position without timestamp
     { '=', checkPosition },      // the same, station with messaging
     { '/', checkTimedPosition }, // position with timestamp
@@ -82,8 +133,9 @@ constexpr std::array<DataType, 19> dataTypes { {
     { ')', checkItem },
     { '>', checkStatus },
     { ':', checkMessage },       // messages, bulletins, announcements
-    // APRS data types that this check does not look into. Mic-E is not among them: it keeps
-    // its latitude in the destination address, which a beacon text cannot set.
+    { '`', checkMicE },          // Mic-E, current
+    { '\'', checkMicE },         // Mic-E, old
+    // APRS data types that this check does not look into.
     { '_', nullptr },            // weather report without position
     { 'T', nullptr },            // telemetry
     { '<', nullptr },            // station capabilities

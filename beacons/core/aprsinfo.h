@@ -23,6 +23,8 @@ struct AprsInfoProblem
 
 // The first problem of info read as an APRS information field, or nothing when it is sound.
 // Checked closely: position reports ("!", "=", and "/", "@" with their timestamp), objects (";"),
-// items (")"), status reports (">") and messages and bulletins (":"). Other APRS data types are
-// accepted as they are; a first byte that is no APRS data type gives a warning.
+// items (")"), status reports (">") and messages and bulletins (":"). Mic-E ("`", "'") is an
+// error: its latitude belongs in the destination address, which a beacon text cannot set. Other
+// APRS data types are accepted as they are; a first byte that is no APRS data type gives a
+// warning.
 std::optional<AprsInfoProblem> CheckAprsInformation(std::string_view info);

@@ -44,6 +44,13 @@ void TestAprsInfo::soundTexts_data()
     QTest::newRow("bulletin") << QByteArray(":BLN0     :hello");
     QTest::newRow("bulletin empty message") << QByteArray(":BLN0     :");
     QTest::newRow("message") << QByteArray(":WU2Z     :Testing{003");
+    QTest::newRow("message id of 5") << QByteArray(":WU2Z     :Testing{a0B9z");
+    QTest::newRow("message reply-ack") << QByteArray(":WU2Z     :Testing{AB}CD");
+    QTest::newRow("message text of 67, then its id")
+        << QByteArray(":WU2Z     :") + QByteArray(67, 'm') + "{1";
+    QTest::newRow("bulletin text of 67") << QByteArray(":BLN3     :") + QByteArray(67, 'b');
+    QTest::newRow("braces of an object comment")
+        << QByteArray(";OBJTEST  *111111z2307.40S/05007.40WE{x|y~}");
     QTest::newRow("telemetry, not looked into") << QByteArray("T#005,199,000,255,073,123,01101001");
     QTest::newRow("weather, not looked into") << QByteArray("_10090556c220s004g005t077");
 }
@@ -63,7 +70,8 @@ void TestAprsInfo::faultyTexts_data()
     QTest::newRow("empty") << QByteArray() << "empty" << false;
     QTest::newRow("unknown type") << QByteArray("Hello") << "unknown APRS data type 'H'" << true;
     QTest::newRow("control byte first") << QByteArray("\x01x") << "0x01" << true;
-    QTest::newRow("Mic-E cannot be a beacon text") << QByteArray("`(_fn\"Oj/") << "'`'" << true;
+    QTest::newRow("Mic-E, current") << QByteArray("`(_fn\"Oj/") << "Mic-E" << false;
+    QTest::newRow("Mic-E, old") << QByteArray("'(_fn\"Oj/") << "Mic-E" << false;
     QTest::newRow("latitude minutes 60")
         << QByteArray("!2360.00S/05007.40W#") << "latitude minutes must be below 60" << false;
     QTest::newRow("longitude minutes 75")
@@ -121,6 +129,27 @@ void TestAprsInfo::faultyTexts_data()
         << QByteArray(":BLN0     hello") << "9-character addressee" << false;
     QTest::newRow("message blank addressee")
         << QByteArray(":         :hello") << "not blank" << false;
+    QTest::newRow("bulletin with a brace")
+        << QByteArray(":BLN0     :net{tonight") << "'{' in a bulletin text" << false;
+    QTest::newRow("bulletin ending in a number")
+        << QByteArray(":BLN0     :net{1") << "'{' in a bulletin text" << false;
+    QTest::newRow("brace inside a message text")
+        << QByteArray(":WU2Z     :a{b} c") << "'{' in a message text" << false;
+    QTest::newRow("brace with no id after it")
+        << QByteArray(":WU2Z     :hello{") << "'{' in a message text" << false;
+    QTest::newRow("message id of 6")
+        << QByteArray(":WU2Z     :hi{123456") << "message id longer than 5" << false;
+    QTest::newRow("message text of 68") << QByteArray(":WU2Z     :") + QByteArray(68, 'm') + "{1"
+                                        << "message text longer than 67" << false;
+    QTest::newRow("bulletin text of 68") << QByteArray(":BLN3     :") + QByteArray(68, 'b')
+                                         << "bulletin text longer than 67" << false;
+    QTest::newRow("bar in a status") << QByteArray(">on|off") << "'|' in a status text" << false;
+    QTest::newRow("tilde in a timed status")
+        << QByteArray(">092345zabout ~8pm") << "'~' in a status text" << false;
+    QTest::newRow("bar in a message")
+        << QByteArray(":WU2Z     :a|b{1") << "'|' in a message text" << false;
+    QTest::newRow("tilde in a bulletin")
+        << QByteArray(":BLN0     :~net") << "'~' in a bulletin text" << false;
 }
 
 void TestAprsInfo::faultyTexts()

@@ -2,7 +2,9 @@
 // Our beacon texts as a real APRS receiver reads them: Dire Wolf's decode_aprs (Debian package
 // direwolf) decodes each one, and the position, symbol, object name and comment it reports must
 // be what the user typed. Texts the settings check calls clean must decode without complaint;
-// some it flags must draw decode_aprs's objection too.
+// some it flags must draw decode_aprs's objection too, and the misreadings it names must be
+// decode_aprs's reading: the part after a "{" becomes a message number, Mic-E takes its latitude
+// from the destination address.
 //
 // decode_aprs takes "SOURCE>DEST:information" lines on standard input. For each it prints, in
 // colour: the packet (green), its complaints (red), then its reading (blue: the data type with
@@ -149,6 +151,8 @@ private slots:
     void checkedCleanDecodesCleanly();
     void flaggedDrawAnObjection_data();
     void flaggedDrawAnObjection();
+    void flaggedAsTheDecoderReadsThem_data();
+    void flaggedAsTheDecoderReadsThem();
 };
 
 void TestDecodeAprs::init()
@@ -313,6 +317,9 @@ void TestDecodeAprs::checkedCleanDecodesCleanly_data()
     QTest::newRow("item") << QByteArray(")AID #2!4903.50N/07201.75WA");
     QTest::newRow("status 62") << QByteArray(">") + QByteArray(62, 's');
     QTest::newRow("message with number") << QByteArray(":WU2Z     :Testing{003");
+    QTest::newRow("message id of 5") << QByteArray(":WU2Z     :Testing{12345");
+    QTest::newRow("message text of 67, then its id")
+        << QByteArray(":WU2Z     :") + QByteArray(67, 'm') + "{1";
 }
 
 void TestDecodeAprs::checkedCleanDecodesCleanly()
@@ -345,6 +352,65 @@ void TestDecodeAprs::flaggedDrawAnObjection()
     const Decoded decoded = decode(info);
     QCOMPARE(decoded.echo, packetHead + info);
     QVERIFY2(objects(decoded), qPrintable(decoded.reading.join('\n')));
+}
+
+void TestDecodeAprs::flaggedAsTheDecoderReadsThem_data()
+{
+    QTest::addColumn<QByteArray>("info");
+    QTest::addColumn<QString>("reason"); // a part of the check's reason
+    QTest::addColumn<QString>("reading"); // the start of decode_aprs's reading
+    QTest::addColumn<QString>("text"); // the text it shows after the reading
+    QTest::addColumn<QString>("complaint"); // a part of its complaints; empty: none
+    QTest::newRow("brace in a bulletin: the rest is read as a message number")
+        << QByteArray(":BLN0     :net{tonight") << "'{' in a bulletin text"
+        << "APRS Message tonight for \"BLN0\""
+        << "net{tonight" << QString();
+    QTest::newRow("brace inside a message text: the rest is read as its number")
+        << QByteArray(":WU2Z     :a{b} c") << "'{' in a message text"
+        << "APRS Message b} c for \"WU2Z\""
+        << "a{b} c" << QString();
+    QTest::newRow("message id of 6, read whole")
+        << QByteArray(":WU2Z     :hi{123456") << "message id longer than 5"
+        << "APRS Message 123456 for \"WU2Z\""
+        << "hi{123456" << QString();
+    QTest::newRow("message text of 68")
+        << QByteArray(":WU2Z     :") + QByteArray(68, 'm') << "message text longer than 67"
+        << "APRS Message  for \"WU2Z\"" << QString(68, QLatin1Char('m')) << QString();
+    QTest::newRow("bar in a status") << QByteArray(">on|off") << "'|' in a status text"
+                                     << "Status Report"
+                                     << "on|off" << QString();
+    QTest::newRow("tilde in a message") << QByteArray(":WU2Z     :a~b") << "'~' in a message text"
+                                        << "APRS Message  for \"WU2Z\""
+                                        << "a~b" << QString();
+    QTest::newRow("Mic-E, current: latitude from the destination")
+        << QByteArray("`(_fn\"Oj/") << "Mic-E"
+        << "MIC-E" << QString() << "destination";
+    QTest::newRow("Mic-E, old: latitude from the destination")
+        << QByteArray("'(_fn\"Oj/") << "Mic-E"
+        << "MIC-E" << QString() << "destination";
+}
+
+void TestDecodeAprs::flaggedAsTheDecoderReadsThem()
+{
+    QFETCH(QByteArray, info);
+    QFETCH(QString, reason);
+    QFETCH(QString, reading);
+    QFETCH(QString, text);
+    QFETCH(QString, complaint);
+    const auto problem = CheckAprsInformation(info.toStdString());
+    QVERIFY(problem);
+    QVERIFY2(QString::fromStdString(problem->reason).contains(reason), problem->reason.c_str());
+    QVERIFY(!problem->warning);
+    const Decoded decoded = decode(info);
+    QCOMPARE(decoded.echo, packetHead + info);
+    const QString complaints = decoded.complaints.join(QLatin1Char('\n'));
+    if (complaint.isEmpty())
+        QVERIFY2(!objects(decoded), qPrintable((decoded.complaints + decoded.reading).join('\n')));
+    else
+        QVERIFY2(complaints.contains(complaint), qPrintable(complaints));
+    QVERIFY(!decoded.reading.isEmpty());
+    QVERIFY2(decoded.reading[0].startsWith(reading), qPrintable(decoded.reading[0]));
+    QCOMPARE(decoded.comment, text);
 }
 
 QTEST_GUILESS_MAIN(TestDecodeAprs)

@@ -173,6 +173,16 @@ void TestCliCompare::checkFiles_data()
                       "beacon4.text: warning: unknown APRS data type 'h'\n"
                       "telemetry: error: 0 leaves the reply marker out of the device's reply: "
                       "reads load nothing\n");
+    QTest::newRow("texts that receivers misread")
+        << startRecordWith([](DeviceSettings &s) {
+               s.beacons[1] = { true, ":BLN3     :net{tonight", "20" };
+               s.beacons[2] = { true, "`(_fn\"Oj/", "60" };
+           })
+        << 1
+        << QByteArray("beacon2.text: error: '{' in a bulletin text: receivers read what follows "
+                      "as a message number\n"
+                      "beacon3.text: error: Mic-E keeps its latitude in the destination address, "
+                      "which the device sets: receivers misplace it\n");
     QTest::newRow("a disabled beacon is not checked") << startRecordWith([](DeviceSettings &s) {
         s.beacons[2] = { false, "hello", "15" };
     }) << 0 << QByteArray();

@@ -96,6 +96,13 @@ void TestConfigLint::findings_data()
         << QStringList { "beacon1.text: error: latitude minutes must be below 60",
                "beacon3.text: warning: unknown APRS data type 'h'",
                "beacon4.text: error: message needs a 9-character addressee" };
+    QTest::newRow("enabled beacons that receivers misread")
+        << QStringList { "beacon1.text=>on|off", "beacon2.enabled=1",
+               "beacon2.text=:BLN3     :net{tonight", "beacon3.enabled=1",
+               "beacon3.text=:WU2Z     :hi{123456", "beacon4.enabled=1", "beacon4.text=`(_fn\"Oj/" }
+        << QStringList { "beacon1.text: error: '|' in a status text",
+               "beacon2.text: error: '{' in a bulletin text",
+               "beacon3.text: error: message id longer than 5", "beacon4.text: error: Mic-E" };
     QTest::newRow("enabled but empty")
         << QStringList { "beacon1.text=" } << QStringList { "beacon1.text: error: empty" };
 
