@@ -54,7 +54,7 @@ int RunRead(const QStringList &arguments, Io &io)
     parser.setApplicationDescription(QStringLiteral(
         "Reads the settings from the device: opens the port, collects what the device sends "
         "(until its settings have arrived, at most three seconds), and prints the settings or "
-        "saves them to a file."));
+        "saves them to a file, byte for byte as the device sent them."));
     const QCommandLineOption port = portOption();
     const QCommandLineOption output(QStringList { "o", "output" },
         QStringLiteral("Save the settings to this .cfg file; - writes it to standard output."),
@@ -70,11 +70,12 @@ int RunRead(const QStringList &arguments, Io &io)
         return *done;
     return guarded(io, [&] {
         HeadlessExchange exchange(nullptr);
-        const DeviceSettings settings = exchange.read(parser.value(port));
+        const HeldRecord held = exchange.readHeld(parser.value(port));
+        // Saved as the device sent it, byte for byte, like a backup.
         if (parser.isSet(output))
-            saveSettingsFile(ArgumentBytes(parser.value(output)), settings, io.out);
+            saveRecordFile(ArgumentBytes(parser.value(output)), held.record, io.out);
         else
-            printSettings(settings, parser.isSet(json), io.out);
+            printSettings(held, parser.isSet(json), io.out);
         return int(ExitOk);
     });
 }

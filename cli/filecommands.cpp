@@ -11,8 +11,15 @@
 
 namespace {
 
-// The settings a JSON object in the file (or standard input, "-") names, over the start values.
-DeviceSettings settingsFromJsonFile(const std::string &name)
+// The settings a JSON object in the file (or standard input, "-") names, over the start values,
+// with the record whose fields the {"record": ...} values give.
+struct JsonSettings
+{
+    DeviceSettings settings;
+    HeldRecord held;
+};
+
+JsonSettings settingsFromJsonFile(const std::string &name)
 {
     QJsonParseError error;
     const QJsonDocument document
@@ -22,16 +29,21 @@ DeviceSettings settingsFromJsonFile(const std::string &name)
             + (error.error != QJsonParseError::NoError
                     ? " (" + BytesFromQString(error.errorString()) + ")"
                     : std::string()));
-    DeviceSettings settings;
+    JsonSettings made;
     const QJsonObject object = document.object();
-    for (auto it = object.begin(); it != object.end(); ++it)
-        applySetting(settings, BytesFromQString(it.key()), settingText(it.key(), it.value()));
-    return settings;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string key = BytesFromQString(it.key());
+        if (const auto bytes = recordFormBytes(it.key(), it.value()))
+            HoldFieldBytes(made.held, made.settings, settingField(key), *bytes);
+        else
+            applySetting(made.settings, made.held, key, settingText(it.key(), it.value()));
+    }
+    return made;
 }
 
 // Applies one "key=value" of the set command; flags take true/false too. The value is taken as
 // the bytes given.
-void applyAssignment(DeviceSettings &settings, const QString &assignment)
+void applyAssignment(DeviceSettings &settings, HeldRecord &held, const QString &assignment)
 {
     const qsizetype equals = assignment.indexOf(QLatin1Char('='));
     if (equals <= 0)
@@ -41,7 +53,7 @@ void applyAssignment(DeviceSettings &settings, const QString &assignment)
     const RecordField *field = FindSetting(key);
     if (field && field->kind == FieldKind::Flag && (value == "true" || value == "false"))
         value = value == "true" ? "1" : "0";
-    applySetting(settings, key, value);
+    applySetting(settings, held, key, value);
 }
 
 } // namespace
@@ -61,7 +73,7 @@ int RunShow(const QStringList &arguments, Io &io)
     if (parser.positionalArguments().size() != 1)
         return badUsage(io, usage, "give one configuration file");
     return guarded(io, [&] {
-        printSettings(loadSettingsFile(ArgumentBytes(parser.positionalArguments()[0])),
+        printSettings(loadHeldFile(ArgumentBytes(parser.positionalArguments()[0])),
             parser.isSet(json), io.out);
         return int(ExitOk);
     });
@@ -72,7 +84,8 @@ int RunMake(const QStringList &arguments, Io &io)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Writes a configuration file from a JSON object of settings (as 'show --json' prints "
-        "it). Settings left out take the program's start values."));
+        "it, {\"latin1\": ...} and {\"record\": ...} objects too, which give back their bytes "
+        "exactly). Settings left out take the program's start values."));
     const QCommandLineOption from(QStringLiteral("from"),
         QStringLiteral("The settings; - reads them from standard input."),
         QStringLiteral("SETTINGS.json"));
@@ -88,8 +101,9 @@ int RunMake(const QStringList &arguments, Io &io)
     if (!parser.isSet(from))
         return badUsage(io, usage, "--from SETTINGS.json is needed");
     return guarded(io, [&] {
-        saveSettingsFile(ArgumentBytes(parser.positionalArguments()[0]),
-            settingsFromJsonFile(ArgumentBytes(parser.value(from))), io.out);
+        const JsonSettings made = settingsFromJsonFile(ArgumentBytes(parser.value(from)));
+        saveSettingsFile(
+            ArgumentBytes(parser.positionalArguments()[0]), made.settings, made.held, io.out);
         return int(ExitOk);
     });
 }
@@ -99,7 +113,8 @@ int RunSet(const QStringList &arguments, Io &io)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Changes settings in a configuration file, or writes a new one from the start "
-        "values. Keys are those of 'show --json'; flags take 1/0 or true/false."));
+        "values. Keys are those of 'show --json'; flags take 1/0 or true/false. Every setting "
+        "not named keeps its bytes as the file holds them."));
     parser.addPositionalArgument(
         QStringLiteral("file"), QStringLiteral("The .cfg file."), QStringLiteral("FILE.cfg"));
     parser.addPositionalArgument(QStringLiteral("settings"),
@@ -113,10 +128,12 @@ int RunSet(const QStringList &arguments, Io &io)
         return badUsage(io, usage, "give a configuration file and at least one key=value");
     return guarded(io, [&] {
         const std::string file = ArgumentBytes(rest[0]);
-        DeviceSettings settings = NothingAt(file) ? DeviceSettings {} : loadSettingsFile(file);
+        // Every setting that is not named keeps its bytes as the file holds them.
+        HeldRecord held = NothingAt(file) ? HeldRecord {} : loadHeldFile(file);
+        DeviceSettings settings = held.settings;
         for (const QString &assignment : rest.mid(1))
-            applyAssignment(settings, assignment);
-        saveSettingsFile(file, settings, io.out);
+            applyAssignment(settings, held, assignment);
+        saveSettingsFile(file, settings, held, io.out);
         return int(ExitOk);
     });
 }

@@ -14,10 +14,10 @@ HeadlessExchange::HeadlessExchange(std::ostream *progress)
     m_engine.setEndReadWhenSettled(true);
 }
 
-DeviceSettings HeadlessExchange::read(const QString &port)
+HeldRecord HeadlessExchange::readHeld(const QString &port)
 {
-    readRecord(port);
-    return m_settings;
+    std::string record = readRecord(port);
+    return HeldRecord { std::move(record), m_settings, {} };
 }
 
 std::string HeadlessExchange::readRecord(const QString &port)
@@ -25,18 +25,25 @@ std::string HeadlessExchange::readRecord(const QString &port)
     m_source = BytesFromQString(port);
     run([&] { m_engine.startRead(port); });
     if (!m_applied)
-        throw FailureError(m_outcome);
+        throw FailureError(outcomeText());
     return m_record;
 }
 
-void HeadlessExchange::upload(const QString &port, const DeviceSettings &settings)
+void HeadlessExchange::upload(
+    const QString &port, const std::string &callsign, const std::string &record)
 {
-    // The window checks the callsign as its edit shows it.
-    run([&] { m_engine.startUpload(port, settings.callsign, BuildRecord(settings)); });
+    run([&] { m_engine.startUpload(port, callsign, record); });
     if (m_outcome == ExchangeTexts::callsignInvalid)
         throw AppError(m_outcome);
     if (m_outcome != ExchangeTexts::uploadSucceeded)
-        throw FailureError(m_outcome);
+        throw FailureError(outcomeText());
+}
+
+std::string HeadlessExchange::outcomeText() const
+{
+    // The window shows the outcome alone; here the user also learns that the device went away.
+    return m_outcome
+        + (m_engine.deviceWentAway() ? "\n" + std::string(ExchangeTexts::deviceGone) : "");
 }
 
 void HeadlessExchange::run(const std::function<void()> &start)

@@ -20,17 +20,22 @@ public:
     // progress, when given, receives a bar while an upload runs.
     explicit HeadlessExchange(std::ostream *progress);
 
-    // Runs a read. Returns the settings the device sent; throws AppError (bad input) or
-    // FailureError with the message the window would show.
-    DeviceSettings read(const QString &port);
-    // Runs a read like read(), and returns the record as the device sent it: the first line of
-    // its reply, byte for byte.
+    // Runs a read. Returns the record as the device sent it (the first line of its reply, byte
+    // for byte) with the settings it gives; throws AppError (bad input) or FailureError with the
+    // message the window would show.
+    HeldRecord readHeld(const QString &port);
+    // The settings alone.
+    DeviceSettings read(const QString &port) { return readHeld(port).settings; }
+    // The record alone.
     std::string readRecord(const QString &port);
-    // Runs an upload; throws as read does.
-    void upload(const QString &port, const DeviceSettings &settings);
+    // Runs an upload of record, checking callsign first as the window does; throws as a read
+    // does.
+    void upload(const QString &port, const std::string &callsign, const std::string &record);
 
 private:
     void run(const std::function<void()> &start);
+    // The failure outcome to report, with the device's going away where it went.
+    std::string outcomeText() const;
 
     void exchangeStarted(int progressMaximum) override;
     void progressChanged(int position) override;

@@ -27,7 +27,7 @@ const Subcommand subcommands[] = {
     { "make", "write a configuration file from a JSON object of settings", RunMake },
     { "set", "change settings in a configuration file", RunSet },
     { "read", "read the settings from the device", RunRead },
-    { "upload", "upload a configuration file's settings to the device", RunUpload },
+    { "upload", "upload a configuration file's record to the device, byte for byte", RunUpload },
     { "diff", "show the settings that differ between two files or a file and the device", RunDiff },
     { "check", "check settings for what the device or APRS receivers would not take", RunCheck },
     { "beacon", "print a position, object, status or bulletin beacon text", RunBeacon },
@@ -45,7 +45,9 @@ void programHelp(std::ostream &out)
     }
     out << "\n'vantrel-cli COMMAND --help' describes a command.\n"
            "Exit status: 0 success, 1 bad input, 2 device or file failure; diff and check\n"
-           "answer 1 for different settings or findings, and 2 for any trouble.\n";
+           "answer 1 for different settings or findings, and 2 for any trouble.\n"
+           "Settings nobody changes keep their bytes: set, make, read -o and upload carry\n"
+           "every byte a file or the device holds.\n";
 }
 
 // Runs the command that arguments[1] names with the arguments after it.

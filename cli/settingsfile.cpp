@@ -20,20 +20,25 @@ std::string loadRecordFile(const std::string &name)
 {
     if (NothingAt(name))
         throw FailureError("No such file \"" + name + "\"");
+    ReceiveBuffer buffer;
     try {
-        ReceiveBuffer buffer;
         buffer.loadFromFile(name);
-        return RecordFromConfigFileText(buffer.text());
     } catch (const AppError &e) {
         throw FailureError(e.what());
     }
+    try {
+        return RecordFromConfigFileText(buffer.text());
+    } catch (const AppError &e) {
+        // Nothing to decode: the reason alone would not say which file of several it was.
+        throw FailureError(name + ": " + e.what());
+    }
 }
 
-DeviceSettings loadSettingsFile(const std::string &name)
+HeldRecord loadHeldFile(const std::string &name)
 {
     const std::string record = loadRecordFile(name);
     try {
-        return ParseRecord(record, DeviceSettings {});
+        return HoldRecord(record, DeviceSettings {});
     } catch (const SettingConversionError &e) {
         throw FailureError(name + ": " + e.key() + ": " + e.what());
     } catch (const AppError &e) {
@@ -41,10 +46,15 @@ DeviceSettings loadSettingsFile(const std::string &name)
     }
 }
 
-void saveSettingsFile(
-    const std::string &name, const DeviceSettings &settings, std::ostream &standardOutput)
+DeviceSettings loadSettingsFile(const std::string &name)
 {
-    saveRecordFile(name, BuildRecord(settings), standardOutput);
+    return loadHeldFile(name).settings;
+}
+
+void saveSettingsFile(const std::string &name, const DeviceSettings &settings,
+    const HeldRecord &held, std::ostream &standardOutput)
+{
+    saveRecordFile(name, BuildRecord(settings, held), standardOutput);
 }
 
 void saveRecordFile(const std::string &name, std::string_view record, std::ostream &standardOutput)
@@ -82,10 +92,18 @@ std::string readInput(const std::string &name)
     return bytes;
 }
 
-void applySetting(DeviceSettings &settings, const std::string &key, const std::string &value)
+const RecordField &settingField(const std::string &key)
 {
     const RecordField *field = FindSetting(key);
     if (!field || field->kind == FieldKind::Constant)
         throw AppError("unknown setting \"" + key + "\"");
-    SetSetting(settings, *field, value);
+    return *field;
+}
+
+void applySetting(
+    DeviceSettings &settings, HeldRecord &held, const std::string &key, const std::string &value)
+{
+    const RecordField &field = settingField(key);
+    SetSetting(settings, field, value);
+    ReleaseField(held, field);
 }

@@ -36,8 +36,29 @@ struct Caption
 };
 
 // A text whose bytes are no UTF-8 is written as {"latin1": "..."}: each character U+0000 to
-// U+00FF stands for the byte of its value, so every byte comes back as it was.
+// U+00FF stands for the byte of its value, so every byte comes back as it was. A field whose
+// bytes its value does not give back is written as {"record": "..."}, the field's bytes alike.
 const QString latin1Key = QStringLiteral("latin1");
+const QString recordKey = QStringLiteral("record");
+
+QJsonObject byteForm(const QString &key, const std::string &bytes)
+{
+    return QJsonObject { { key, QString::fromLatin1(bytes.data(), qsizetype(bytes.size())) } };
+}
+
+// The bytes of a {"key": "..."} object, one per character; nothing for any other value.
+std::optional<std::string> byteFormBytes(
+    const QString &name, const QString &key, const QJsonValue &value)
+{
+    if (!value.isObject() || value.toObject().keys() != QStringList { key }
+        || !value.toObject().value(key).isString())
+        return std::nullopt;
+    const QString text = value.toObject().value(key).toString();
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; }))
+        throw AppError(BytesFromQString(name) + ": a " + BytesFromQString(key)
+            + " text holds only the characters U+0000 to U+00FF, one per byte");
+    return text.toLatin1().toStdString();
+}
 
 // Fields that follow one another in the layout and have the same caption share its line.
 constexpr Caption captions[] = {
@@ -90,7 +111,7 @@ std::string withNumber(std::string_view pattern, std::string_view key)
     return text;
 }
 
-std::vector<Line> captionLines(const DeviceSettings &settings)
+std::vector<Line> captionLines(const HeldRecord &held)
 {
     std::vector<Line> lines;
     for (const RecordField &field : RecordLayout()) {
@@ -100,8 +121,19 @@ std::vector<Line> captionLines(const DeviceSettings &settings)
         std::string caption = withNumber(c.caption, field.key);
         if (lines.empty() || lines.back().caption != caption)
             lines.push_back({ std::move(caption), c.reads, {} });
-        lines.back().fields.push_back(
-            { field.key, GetSetting(settings, field), withNumber(c.label, field.key) });
+        std::string value = GetSetting(held.settings, field);
+        std::string label = withNumber(c.label, field.key);
+        // A path the list has no entry for shows its digit; a flag byte other than 0 or 1 shows
+        // itself beside the flag's label.
+        if (const auto bytes = UnusualFieldBytes(held, field)) {
+            if (field.kind == FieldKind::Index)
+                value = *bytes;
+            else if (field.kind == FieldKind::Flag) {
+                label += "=" + *bytes;
+                value = "1";
+            }
+        }
+        lines.back().fields.push_back({ field.key, std::move(value), std::move(label) });
     }
     return lines;
 }
@@ -156,9 +188,9 @@ std::string lineText(const Line &line)
     return {};
 }
 
-void printCaptioned(const DeviceSettings &settings, std::ostream &out)
+void printCaptioned(const HeldRecord &held, std::ostream &out)
 {
-    for (const Line &line : captionLines(settings)) {
+    for (const Line &line : captionLines(held)) {
         std::string caption = line.caption;
         caption.resize(std::max<size_t>(caption.size() + 1, 26), ' ');
         out << caption << EscapeControlBytes(lineText(line)) << "\n";
@@ -166,14 +198,18 @@ void printCaptioned(const DeviceSettings &settings, std::ostream &out)
 }
 
 // The settings as one JSON object, keyed by the setting keys of the record layout.
-QJsonObject settingsJson(const DeviceSettings &settings)
+QJsonObject settingsJson(const HeldRecord &held)
 {
     QJsonObject json;
     for (const RecordField &field : RecordLayout()) {
         if (field.kind == FieldKind::Constant)
             continue;
         const QString key = QStringFromBytes(field.key);
-        const std::string bytes = GetSetting(settings, field);
+        if (const auto unusual = UnusualFieldBytes(held, field)) {
+            json[key] = byteForm(recordKey, *unusual);
+            continue;
+        }
+        const std::string bytes = GetSetting(held.settings, field);
         const QString value = QStringFromBytes(bytes);
         bool isInteger = false;
         const int number = value.toInt(&isInteger);
@@ -182,8 +218,7 @@ QJsonObject settingsJson(const DeviceSettings &settings)
         else if ((field.kind == FieldKind::Number || field.kind == FieldKind::Index) && isInteger)
             json[key] = number;
         else if (!QUtf8StringView(bytes.data(), qsizetype(bytes.size())).isValidUtf8())
-            json[key] = QJsonObject { { latin1Key,
-                QString::fromLatin1(bytes.data(), qsizetype(bytes.size())) } };
+            json[key] = byteForm(latin1Key, bytes);
         else
             json[key] = value;
     }
@@ -192,12 +227,17 @@ QJsonObject settingsJson(const DeviceSettings &settings)
 
 } // namespace
 
-void printSettings(const DeviceSettings &settings, bool asJson, std::ostream &out)
+void printSettings(const HeldRecord &held, bool asJson, std::ostream &out)
 {
     if (asJson)
-        out << QJsonDocument(settingsJson(settings)).toJson().toStdString();
+        out << QJsonDocument(settingsJson(held)).toJson().toStdString();
     else
-        printCaptioned(settings, out);
+        printCaptioned(held, out);
+}
+
+std::optional<std::string> recordFormBytes(const QString &key, const QJsonValue &value)
+{
+    return byteFormBytes(key, recordKey, value);
 }
 
 std::string settingText(const QString &key, const QJsonValue &value)
@@ -206,19 +246,14 @@ std::string settingText(const QString &key, const QJsonValue &value)
         return value.toBool() ? "1" : "0";
     if (value.isString())
         return BytesFromQString(value.toString());
-    if (value.isObject() && value.toObject().keys() == QStringList { latin1Key }
-        && value.toObject().value(latin1Key).isString()) {
-        const QString text = value.toObject().value(latin1Key).toString();
-        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; }))
-            throw AppError(BytesFromQString(key)
-                + ": a latin1 text holds only the characters U+0000 to U+00FF, one per byte");
-        return text.toLatin1().toStdString();
-    }
+    if (const auto bytes = byteFormBytes(key, latin1Key, value))
+        return *bytes;
     if (value.isDouble()) {
         const double number = value.toDouble();
         if (number == double(qint64(number)))
             return std::to_string(qint64(number));
     }
     throw AppError(BytesFromQString(key)
-        + " takes a text, a {\"latin1\": text} object, a whole number or true/false");
+        + " takes a text, a {\"latin1\": text} or {\"record\": bytes} object, a whole number "
+          "or true/false");
 }

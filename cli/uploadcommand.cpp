@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// vantrel-cli upload: sends a configuration file's settings to the device with the main window's
-// exchange. The device never confirms what it stored, so on request the command first reads the
-// device's settings into a backup file, and afterwards reads them back and compares.
+// vantrel-cli upload: sends a configuration file's record to the device with the main window's
+// exchange, every byte as the file holds it (callsign and blacklist letters upper-cased, as any
+// upload writes them). The device never confirms what it stored, so on request the command first
+// reads the device's settings into a backup file, and afterwards reads them back and compares
+// byte for byte.
 #include "cli/commands.h"
 #include "cli/differenceview.h"
 #include "cli/headlessexchange.h"
 #include "cli/settingsfile.h"
+#include "seriallink/device/deviceprotocol.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -40,7 +43,19 @@ bool backUp(const QString &port, const std::string &file, Io &io)
     }
 }
 
-// Reads the settings back and compares them with the record sent.
+// Whether a device holding record marks its reply, so that a read finds its settings: the
+// telemetry flag, the first character of the marker, is set.
+bool telemetryFlagSet(const std::string &record)
+{
+    const std::size_t at = DeviceProtocol::replyMarkerPosition - 1;
+    return record.size() > at && record[at] == DeviceProtocol::replyMarker.front();
+}
+
+const char *const clearedFlagEffect
+    = "a device whose telemetry flag is cleared leaves the marker out of its reply, so that no "
+      "read finds its settings again";
+
+// Reads the settings back and compares them, byte for byte, with the record sent.
 int verify(const QString &port, const std::string &sent, Io &io)
 {
     waitMilliseconds(verifySettleMs);
@@ -48,11 +63,15 @@ int verify(const QString &port, const std::string &sent, Io &io)
     try {
         readBack = HeadlessExchange(nullptr).readRecord(port);
     } catch (const AppError &e) {
-        io.err << TerminalText(e.what()) << "\nThe settings could not be read back.\n"
+        io.err << TerminalText(e.what()) << "\nThe settings could not be read back"
+               << (telemetryFlagSet(sent) ? std::string(".")
+                                          : ": the telemetry flag was sent cleared, and "
+                              + std::string(clearedFlagEffect) + ".")
+               << "\n"
                << ExchangeTexts::uploadFailed << "\n";
         return ExitFailure;
     }
-    const std::vector<SettingDifference> differences = DiffRecords(sent, readBack);
+    const std::vector<SettingDifference> differences = DiffRecordBytes(sent, readBack);
     if (differences.empty()) {
         io.err << "Verified: the device holds every setting as sent.\n";
         return ExitOk;
@@ -77,20 +96,24 @@ int RunUpload(const QStringList &arguments, Io &io)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Uploads the settings of a configuration file to the device: handshake, then the "
-        "record one character every 5 ms."));
+        "Uploads a configuration file's record to the device: handshake, then the record one "
+        "character every 5 ms. Every byte goes out as the file holds it (callsign and blacklist "
+        "letters in upper case, as the window sends them). A file whose telemetry flag is "
+        "cleared is refused before anything is sent, unless --force is given."));
     const QCommandLineOption port = portOption();
     const QCommandLineOption verifyOption(QStringLiteral("verify"),
         QStringLiteral("Then check what the device stored: wait 2 s (the device stores the "
                        "settings, and opening the port again restarts it), read the settings "
-                       "back as 'read' does (at most 3 s) and compare every setting with what was "
-                       "sent. Differences and \"Configuration upload error!\" give status 2."));
+                       "back as 'read' does (at most 3 s) and compare every setting, byte for "
+                       "byte, with what was sent. Differences and \"Configuration upload error!\" "
+                       "give status 2."));
     const QCommandLineOption backup(QStringLiteral("backup"),
         QStringLiteral("First read the device's settings into this .cfg file, as the device "
                        "sent them. If that fails, nothing is uploaded (status 2)."),
         QStringLiteral("FILE.cfg"));
-    const QCommandLineOption force(
-        QStringLiteral("force"), QStringLiteral("Upload even when the --backup read failed."));
+    const QCommandLineOption force(QStringLiteral("force"),
+        QStringLiteral("Upload even when the --backup read failed, or when the file's telemetry "
+                       "flag is cleared (the device then answers no read)."));
     parser.addOptions({ port, verifyOption, backup, force });
     parser.addPositionalArgument(
         QStringLiteral("file"), QStringLiteral("The .cfg file."), QStringLiteral("FILE.cfg"));
@@ -103,21 +126,25 @@ int RunUpload(const QStringList &arguments, Io &io)
         return badUsage(io, usage, "give one configuration file");
     const std::string file = ArgumentBytes(parser.positionalArguments()[0]);
     const std::string backupFile = ArgumentBytes(parser.value(backup));
-    if (parser.isSet(force) && !parser.isSet(backup))
-        return badUsage(io, usage, "--force goes with --backup");
     if (parser.isSet(backup) && sameFile(backupFile, file))
         return badUsage(io, usage, "the backup would overwrite the file to upload");
     return guarded(io, [&] {
-        const DeviceSettings settings = loadSettingsFile(file);
+        const HeldRecord held = loadHeldFile(file);
+        const std::string record = BuildRecord(held.settings, held);
+        if (!telemetryFlagSet(record)) {
+            if (!parser.isSet(force))
+                throw AppError(file + ": the telemetry flag is cleared, and " + clearedFlagEffect
+                    + ". Nothing was uploaded (--force uploads anyway).");
+            io.err << "The telemetry flag is cleared; uploading anyway (--force).\n";
+        }
         if (parser.isSet(backup) && !backUp(parser.value(port), backupFile, io)) {
             if (!parser.isSet(force))
                 throw FailureError("No backup, so nothing was uploaded (--force uploads anyway).");
             io.err << "No backup; uploading anyway (--force).\n";
         }
         HeadlessExchange exchange(io.errIsTerminal ? &io.err : nullptr);
-        exchange.upload(parser.value(port), settings);
+        exchange.upload(parser.value(port), held.settings.callsign, record);
         io.err << ExchangeTexts::uploadSucceeded << "\n";
-        return parser.isSet(verifyOption) ? verify(parser.value(port), BuildRecord(settings), io)
-                                          : int(ExitOk);
+        return parser.isSet(verifyOption) ? verify(parser.value(port), record, io) : int(ExitOk);
     });
 }

@@ -149,11 +149,12 @@ void checkWindow(const std::string &record, const DeviceSettings *parsed, const 
     const std::string built = BuildConfigRecord();
     if (built.size() != RecordLength)
         broken("window's record size", record, "built \"" + printable(built) + "\"");
-    // Nothing was edited: the window's record is the record of the settings it was given, byte
-    // for byte.
-    if (built != BuildRecord(*parsed))
+    // Nothing was edited: the window's record is the record it was given, byte for byte, but
+    // for callsign and blacklist letters, which any record built is given upper-cased.
+    const std::string held = BuildRecord(*parsed, HeldRecord { record, *parsed, {} });
+    if (built != held)
         broken("window changed the bytes of untouched fields", record,
-            "built \"" + printable(built) + "\", want \"" + printable(BuildRecord(*parsed)) + "\"");
+            "built \"" + printable(built) + "\", want \"" + printable(held) + "\"");
     ApplyConfigRecord(built);
     checkRoundTrip(shown, ReadSettings(), record, "window round trip");
     const std::string again = BuildConfigRecord();

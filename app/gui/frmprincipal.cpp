@@ -67,6 +67,7 @@ TfrmPrincipal::TfrmPrincipal(const QStringList &extraPorts)
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
         | Qt::MSWindowsFixedSizeDialogHint);
     LimitSettingEdits();
+    TrackSettingChanges();
     FormCreate();
     // Listed again whenever the drop-down opens or a serial device comes or goes.
     new LivePortList(

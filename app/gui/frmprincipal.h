@@ -5,6 +5,7 @@
 
 #include "app/core/receivebuffer.h"
 #include "app/gui/prompts.h"
+#include "config/core/configrecord.h"
 #include "ui_frmprincipal.h"
 
 #include <QStringList>
@@ -33,6 +34,9 @@ public:
     ReceiveBuffer Memo1; // the receive buffer
     FileDialog SaveDialog1;
     FileDialog OpenDialog1;
+    // The record last applied to the controls (read or opened), so that every setting the user
+    // leaves alone goes out again with the bytes it came with (config/gui/settingsform.h).
+    HeldRecord heldRecord;
 
     void FormCreate();
     void btReadSerialClick();

@@ -103,16 +103,8 @@ std::string BuildRecord(const DeviceSettings &settings)
 {
     std::string record;
     record.reserve(RecordLength);
-    for (const RecordField &field : RecordLayout()) {
-        std::string text = rawFieldText(field, settings);
-        if (field.prep == P::UpperCase)
-            text = UpperAsciiLetters(text);
-        else if (field.prep == P::DigitsOnly)
-            text = DigitsOnly(text);
-        const std::string_view fitted = cutToWidth(text, field.width);
-        record += field.kind == K::Number ? PadLeft(fitted, field.width, '0')
-                                          : PadRight(fitted, field.width, ' ');
-    }
+    for (const RecordField &field : RecordLayout())
+        record += BuildField(field, settings);
     return record;
 }
 
@@ -122,34 +114,51 @@ DeviceSettings ParseRecord(std::string_view record, const DeviceSettings &curren
     // converted, so a damaged record never leaves half of one configuration and half of another.
     DeviceSettings parsed = current;
     for (const RecordField &field : RecordLayout()) {
-        if (field.kind == K::Constant)
-            continue;
         const size_t start = field.position - 1;
-        const std::string_view cut
-            = start < record.size() ? record.substr(start, field.width) : std::string_view();
-        const SettingRef ref = field.ref(parsed);
-        switch (field.kind) {
-        case K::Text:
-            *std::get<std::string *>(ref) = TrimControl(cut);
-            break;
-        case K::Number:
-            *std::get<std::string *>(ref) = std::to_string(parseFieldInteger(field, cut));
-            break;
-        case K::Flag:
-            *std::get<bool *>(ref) = FlagFromInt(parseFieldInteger(field, cut));
-            break;
-        case K::Index:
-            // A digit for which the list has no entry leaves the selection as it was.
-            if (const long long index = parseFieldInteger(field, cut);
-                index >= field.minimum && index <= field.maximum)
-                *std::get<int *>(ref) = int(index);
-            break;
-        case K::Constant:
-            break;
-        }
+        ParseField(field,
+            start < record.size() ? record.substr(start, field.width) : std::string_view(), parsed);
     }
     return parsed;
 }
+
+std::string BuildField(const RecordField &field, const DeviceSettings &settings)
+{
+    std::string text = rawFieldText(field, settings);
+    if (field.prep == P::UpperCase)
+        text = UpperAsciiLetters(text);
+    else if (field.prep == P::DigitsOnly)
+        text = DigitsOnly(text);
+    const std::string_view fitted = cutToWidth(text, field.width);
+    return field.kind == K::Number ? PadLeft(fitted, field.width, '0')
+                                   : PadRight(fitted, field.width, ' ');
+}
+
+void ParseField(const RecordField &field, std::string_view cut, DeviceSettings &parsed)
+{
+    if (field.kind == K::Constant)
+        return;
+    const SettingRef ref = field.ref(parsed);
+    switch (field.kind) {
+    case K::Text:
+        *std::get<std::string *>(ref) = TrimControl(cut);
+        break;
+    case K::Number:
+        *std::get<std::string *>(ref) = std::to_string(parseFieldInteger(field, cut));
+        break;
+    case K::Flag:
+        *std::get<bool *>(ref) = FlagFromInt(parseFieldInteger(field, cut));
+        break;
+    case K::Index:
+        // A digit for which the list has no entry leaves the selection as it was.
+        if (const long long index = parseFieldInteger(field, cut);
+            index >= field.minimum && index <= field.maximum)
+            *std::get<int *>(ref) = int(index);
+        break;
+    case K::Constant:
+        break;
+    }
+}
+
 std::string GetSetting(const DeviceSettings &settings, const RecordField &field)
 {
     return field.kind == K::Constant ? std::string() : rawFieldText(field, settings);

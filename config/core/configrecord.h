@@ -9,7 +9,9 @@
 #include "app/core/apperror.h"
 
 #include <array>
+#include <bitset>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -126,6 +128,44 @@ std::string BuildRecord(const DeviceSettings &settings);
 // characters of the cut text escaped (see EscapeControlBytes). An Index digit for which the
 // list has no entry (4 to 9) keeps current's path.
 DeviceSettings ParseRecord(std::string_view record, const DeviceSettings &current);
+
+// One field of the two: the bytes BuildRecord writes for it, and its cut text converted into
+// settings as ParseRecord converts it (throws SettingConversionError the same way).
+std::string BuildField(const RecordField &field, const DeviceSettings &settings);
+void ParseField(const RecordField &field, std::string_view cut, DeviceSettings &settings);
+
+// A record as it came from a device or a file, beside the settings it gave (heldrecord.cpp).
+// Building over it keeps the bytes of every field whose setting was left alone: a path digit the
+// list has no entry for, a flag byte other than 0 or 1, a leading blank or zero, whatever a device
+// or a file holds. Only what is changed, changes; callsign and blacklist letters are still
+// upper-cased.
+struct HeldRecord
+{
+    std::string record; // empty: nothing held
+    DeviceSettings settings; // what the record gave
+    std::bitset<64> released; // fields (by layout index) set since, even to the value they had
+};
+
+// The record parsed over current (ParseRecord, which throws) and held.
+HeldRecord HoldRecord(std::string_view record, const DeviceSettings &current);
+// The field was set: from now on it is built from its setting. KeepField undoes that.
+void ReleaseField(HeldRecord &held, const RecordField &field);
+void KeepField(HeldRecord &held, const RecordField &field);
+// The record for settings, RecordLength bytes: each field whose setting still has the value the
+// held record gave, and was not released, as the held record holds it; the others as
+// BuildRecord(settings) writes them. The trailer as held, when the held record has all of it.
+std::string BuildRecord(const DeviceSettings &settings, const HeldRecord &held);
+// The field's bytes as the record holds them; nothing when the record ends before its end.
+std::optional<std::string_view> FieldBytes(std::string_view record, const RecordField &field);
+// The held field's bytes when they are other than what its setting alone builds (" 5" for the
+// SSID 5, "2" for a flag that reads as off, a path digit 5); nothing otherwise.
+std::optional<std::string> UnusualFieldBytes(const HeldRecord &held, const RecordField &field);
+// Puts bytes into the field of the held record (starting from the record of held.settings when
+// nothing is held) and their setting into held.settings and settings. Refuses, naming the key,
+// bytes that are not the field's width, a Number, Flag or Index that is no integer, and a change
+// of a pass-through setting; nothing changes then.
+void HoldFieldBytes(
+    HeldRecord &held, DeviceSettings &settings, const RecordField &field, std::string_view bytes);
 
 // The characters "0" to "9" of text, in their order.
 std::string DigitsOnly(std::string_view text);

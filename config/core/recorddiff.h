@@ -28,3 +28,7 @@ struct SettingDifference
 // The settings whose values differ, in layout order; empty when the records carry the same
 // settings. Throws like SettingFromRecord.
 std::vector<SettingDifference> DiffRecords(std::string_view first, std::string_view second);
+// The settings whose bytes differ, in layout order: what was sent against what a device holds,
+// where a flag byte 2 read back as 0, or a path 5 as 1, is a difference. The values are the
+// fields' bytes, texts without the blanks that pad them. Never throws.
+std::vector<SettingDifference> DiffRecordBytes(std::string_view first, std::string_view second);

@@ -94,6 +94,8 @@ constexpr bool tilesRecord()
         && layout.back().width == RecordTrailer.size();
 }
 static_assert(tilesRecord());
+static_assert(
+    layout.size() <= decltype(HeldRecord::released)().size(), "a held record has a bit per field");
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Changing one setting by its key, as the command line does: the value is checked against what
-// the window's control could hold before it is stored.
+// the window's control could hold before it is stored. Or its bytes in the record given as they
+// are, to be kept.
 #include "config/core/configrecord.h"
 
 #include "app/core/apperror.h"
@@ -77,4 +78,28 @@ void SetSetting(DeviceSettings &settings, const RecordField &field, std::string_
     case K::Constant:
         break;
     }
+}
+
+void HoldFieldBytes(
+    HeldRecord &held, DeviceSettings &settings, const RecordField &field, std::string_view bytes)
+{
+    if (field.kind == K::Constant)
+        refuse(field, "no value");
+    if (bytes.size() != field.width)
+        throw AppError(std::string(field.key) + ": its bytes in the record are exactly "
+            + std::to_string(field.width) + (field.width == 1 ? " byte" : " bytes"));
+    DeviceSettings parsed = settings;
+    try {
+        ParseField(field, bytes, parsed);
+    } catch (const SettingConversionError &e) {
+        throw AppError(std::string(field.key) + ": " + e.what());
+    }
+    if (field.passThrough && GetSetting(parsed, field) != GetSetting(settings, field))
+        refusePassThrough(field, GetSetting(settings, field));
+    if (held.record.size() < RecordLength)
+        held.record = BuildRecord(held.settings, held);
+    held.record.replace(field.position - 1, field.width, bytes);
+    ParseField(field, bytes, held.settings);
+    KeepField(held, field);
+    settings = std::move(parsed);
 }

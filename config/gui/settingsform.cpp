@@ -158,17 +158,45 @@ void WriteSettings(const DeviceSettings &settings)
             break;
         }
     }
+    frmPrincipal->heldRecord = HeldRecord {};
 }
 
 std::string BuildConfigRecord()
 {
-    return BuildRecord(ReadSettings());
+    return BuildRecord(ReadSettings(), frmPrincipal->heldRecord);
 }
 
 void ApplyConfigRecord(const std::string &record)
 {
     // ParseRecord throws before anything is stored, so a bad record changes no control.
     WriteSettings(ParseRecord(record, ReadSettings()));
+    // What the controls hold now, as the baseline: a setting still equal to it, whose control
+    // nobody touched, keeps the record's bytes.
+    frmPrincipal->heldRecord = HeldRecord { record, ReadSettings(), {} };
+}
+
+void TrackSettingChanges()
+{
+    TfrmPrincipal *window = frmPrincipal;
+    for (const RecordField &field : RecordLayout()) {
+        const auto release = [window, &field] { ReleaseField(window->heldRecord, field); };
+        switch (field.kind) {
+        case FieldKind::Text:
+        case FieldKind::Number:
+            QObject::connect(controlOf<QLineEdit>(field), &QLineEdit::textChanged, window, release);
+            break;
+        case FieldKind::Flag:
+            QObject::connect(controlOf<QCheckBox>(field), &QCheckBox::toggled, window, release);
+            break;
+        case FieldKind::Index:
+            QObject::connect(controlOf<QComboBox>(field), &QComboBox::activated, window, release);
+            QObject::connect(
+                controlOf<QComboBox>(field), &QComboBox::currentIndexChanged, window, release);
+            break;
+        case FieldKind::Constant:
+            break;
+        }
+    }
 }
 
 void LimitSettingEdits()

@@ -45,7 +45,10 @@ DeviceExchange::~DeviceExchange() = default;
 
 void DeviceExchange::takeReceivedData()
 {
-    m_buffer.append(m_serial.readAll());
+    const std::string received = m_serial.readAll();
+    m_buffer.append(received);
+    if (m_phase == Phase::Handshake && m_requestWritten)
+        m_sinceRequest += received;
     if (m_endReadWhenSettled && m_phase == Phase::Reading && ReadIsSettled(m_buffer.text())) {
         // Evaluated from the event loop, not inside the port's own notification, since the
         // ending steps close the port.
@@ -98,6 +101,7 @@ void DeviceExchange::startRead(const QString &port)
     m_serial.open();
     m_buffer.clear();
     m_portFailed = false;
+    m_deviceGone = false;
     m_reading = true;
     m_phase = Phase::Reading;
     LerConfigsSerial.start();
@@ -118,6 +122,18 @@ void DeviceExchange::LerConfigsSerialTimer()
         // Something answered, but not with settings: nothing was loaded, so do not say so.
         m_observer.showMessage(ExchangeTexts::readFoundNothing);
     }
+    endRead();
+}
+
+void DeviceExchange::endLostRead()
+{
+    // A reply that had already settled the read is taken as the full read would take it.
+    if (ReadIsSettled(m_buffer.text())) {
+        LerConfigsSerialTimer();
+        return;
+    }
+    m_observer.progressChanged(readProgressMaximum);
+    m_observer.showMessage(ExchangeTexts::readFailed);
     endRead();
 }
 
@@ -144,6 +160,9 @@ void DeviceExchange::startUpload(
     // Fixed from here on: edits made during the upload do not change what is sent.
     UploadRecord = record;
     m_portFailed = false;
+    m_deviceGone = false;
+    m_requestWritten = false;
+    m_sinceRequest.clear();
     m_reading = false;
     m_phase = Phase::Handshake;
     m_observer.exchangeStarted(int(UploadRecord.size()));
@@ -159,6 +178,9 @@ void DeviceExchange::Timer1Timer()
     Timer1.stop();
     Timer1.setInterval(handshakeRetryMs);
     if (HandshakeTries == 0) {
+        // From here on received data count as an answer, even those that arrive while the
+        // request is being written.
+        m_requestWritten = true;
         if (!m_serial.write(DeviceProtocol::handshakeRequest) || m_portFailed) {
             failUpload();
             return;
@@ -171,8 +193,9 @@ void DeviceExchange::Timer1Timer()
         return;
     }
     // The first check runs right after the request, before any answer to it can have been
-    // received; the answer is seen by the second or third check.
-    if (ContainsIgnoringCase(m_buffer.text(), DeviceProtocol::handshakeReply)) {
+    // received; the answer is seen by the second or third check. Only what arrived since the
+    // request counts.
+    if (ContainsIgnoringCase(m_sinceRequest, DeviceProtocol::handshakeReply)) {
         m_phase = Phase::Sending;
         WriteSerial.start();
     } else {
@@ -208,8 +231,23 @@ void DeviceExchange::WriteSerialTimer()
 void DeviceExchange::onPortFailed()
 {
     m_portFailed = true;
+    if (m_phase != Phase::Idle)
+        m_deviceGone = m_deviceGone || m_serial.deviceLost();
     // A failure during one of our own writes is seen by the tick that wrote.
-    if (m_inTick || (m_phase != Phase::Handshake && m_phase != Phase::Sending))
+    if (m_inTick)
+        return;
+    if (m_phase == Phase::Reading && m_deviceGone) {
+        // Nothing more can arrive: end the read now rather than at the end of its 3000 ms, once
+        // the port has finished raising its error.
+        LerConfigsSerial.stop();
+        m_phase = Phase::Reporting;
+        QTimer::singleShot(0, this, [this] {
+            if (m_phase == Phase::Reporting && m_reading)
+                runTick(&DeviceExchange::endLostRead);
+        });
+        return;
+    }
+    if (m_phase != Phase::Handshake && m_phase != Phase::Sending)
         return;
     // The device is gone: send nothing more. The report waits for the port to finish raising
     // its error, since the ending steps close it.

@@ -59,6 +59,9 @@ public:
     void startUpload(const QString &port, const std::string &callsign, const std::string &record);
 
     bool isRunning() const { return m_phase != Phase::Idle; }
+    // The last exchange ended because the device went away (its port failed for good). The
+    // outcome it showed is the usual failure text; a front end may add ExchangeTexts::deviceGone.
+    bool deviceWentAway() const { return m_deviceGone; }
 
     // Lets a read end as soon as its outcome can no longer change: line 0 has ended and carries
     // the reply marker in its place, so the 3000 ms read would apply that very line. The read
@@ -101,6 +104,7 @@ private:
 
     void runTick(void (DeviceExchange::*tick)());
     void onPortFailed();
+    void endLostRead();
     void failUpload();
     void endRead();
     void endUpload();
@@ -113,6 +117,11 @@ private:
     bool m_inTick = false;
     bool m_portFailed = false;
     bool m_endReadWhenSettled = false;
+    bool m_deviceGone = false;
+    // The handshake reply counts only when it comes after the request: the buffer also holds
+    // the record the device sent when the port opened, whose texts may contain "^W".
+    bool m_requestWritten = false;
+    std::string m_sinceRequest;
 };
 
 // The texts the exchanges report.
@@ -123,4 +132,6 @@ inline constexpr const char *readFoundNothing = "No settings found in the device
 inline constexpr const char *callsignInvalid = "Callsign invalid!";
 inline constexpr const char *uploadFailed = "Configuration upload error!";
 inline constexpr const char *uploadSucceeded = "Configuration uploaded!";
+inline constexpr const char *deviceGone
+    = "The device went away during the exchange (unplugged, switched off or reset).";
 } // namespace ExchangeTexts

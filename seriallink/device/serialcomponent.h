@@ -30,6 +30,9 @@ public:
     // one with the fix) and stays closed on failure.
     void open();
     bool isOpen() const { return m_port.isOpen(); }
+    // The device went away while the port was open (unplugged, switched off): true from the
+    // failed() that reports it until the port is closed.
+    bool deviceLost() const { return m_lost; }
 
     // Every byte received and not yet read, without waiting. Throws AppError on a closed port.
     std::string readAll();

@@ -3,7 +3,10 @@
 // without hardware. The first line on standard output is the port's path (give it to
 // `vantrel --port`); what the device and the program exchange is logged after it. Runs until
 // SIGINT or SIGTERM.
+#include "app/core/apperror.h"
+#include "app/core/receivebuffer.h"
 #include "app/device/qtbytes.h"
+#include "config/core/configfiletext.h"
 #include "config/core/configrecord.h"
 #include "seriallink/devsim/virtualdevice.h"
 
@@ -24,38 +27,80 @@ namespace {
     std::exit(1);
 }
 
-VirtualDevice::Behaviour behaviourFromOptions(QCommandLineParser &parser,
-    const QCommandLineOption &silent, const QCommandLineOption &replyDelay,
-    const QCommandLineOption &lowerCase, const QCommandLineOption &split,
-    const QCommandLineOption &leadingBreak, const QCommandLineOption &noise,
-    const QCommandLineOption &vanishAfter, const QCommandLineOption &dropOnStore)
+struct Options
+{
+    QCommandLineOption silent { QStringLiteral("silent"),
+        QStringLiteral("Send nothing: no settings, no handshake reply.") };
+    QCommandLineOption replyDelay { QStringLiteral("reply-delay"),
+        QStringLiteral("Answer the handshake request late."), QStringLiteral("ms") };
+    QCommandLineOption noHandshakeReply { QStringLiteral("no-handshake-reply"),
+        QStringLiteral("Send the settings, but never answer the handshake request.") };
+    QCommandLineOption lowerCase { QStringLiteral("lower-case"),
+        QStringLiteral("Send everything in lower-case letters.") };
+    QCommandLineOption split { QStringLiteral("split"),
+        QStringLiteral("Cut each transmission at these byte offsets "
+                       "(comma-separated) into separate pieces."),
+        QStringLiteral("offsets") };
+    QCommandLineOption leadingBreak { QStringLiteral("leading-line-break"),
+        QStringLiteral("Send a line break before the settings.") };
+    QCommandLineOption noise { QStringLiteral("noise"),
+        QStringLiteral("Send this text before the settings."), QStringLiteral("text") };
+    QCommandLineOption vanishAfter { QStringLiteral("vanish-after"),
+        QStringLiteral("Disappear after this many characters of an upload, like an "
+                       "unplugged device."),
+        QStringLiteral("count") };
+    QCommandLineOption vanishAfterSending { QStringLiteral("vanish-after-sending"),
+        QStringLiteral("Disappear after sending this many bytes of the settings, like a device "
+                       "unplugged during a read."),
+        QStringLiteral("count") };
+    QCommandLineOption dropOnStore { QStringLiteral("drop-on-store"),
+        QStringLiteral("Store uploads wrongly: lose the first character of this text setting "
+                       "(e.g. beacon1.text, callsign), like a device with failing memory."),
+        QStringLiteral("key") };
+    QCommandLineOption record { QStringLiteral("record"),
+        QStringLiteral("Hold the settings of this .cfg file, byte for byte, instead of the "
+                       "start values."),
+        QStringLiteral("FILE.cfg") };
+};
+
+int countOption(QCommandLineParser &parser, const QCommandLineOption &option, const char *refusal)
+{
+    bool ok = true;
+    const int count = parser.value(option).toInt(&ok);
+    if (!ok || count < 0)
+        refuse(refusal);
+    return count;
+}
+
+VirtualDevice::Behaviour behaviourFromOptions(QCommandLineParser &parser, const Options &o)
 {
     VirtualDevice::Behaviour behaviour;
-    behaviour.silent = parser.isSet(silent);
-    behaviour.lowerCase = parser.isSet(lowerCase);
+    behaviour.silent = parser.isSet(o.silent);
+    behaviour.ignoresHandshake = parser.isSet(o.noHandshakeReply);
+    behaviour.lowerCase = parser.isSet(o.lowerCase);
     bool ok = true;
-    if (parser.isSet(replyDelay)) {
-        behaviour.replyDelay = VirtualDevice::Milliseconds(parser.value(replyDelay).toInt(&ok));
+    if (parser.isSet(o.replyDelay)) {
+        behaviour.replyDelay = VirtualDevice::Milliseconds(parser.value(o.replyDelay).toInt(&ok));
         if (!ok || behaviour.replyDelay.count() < 0)
             refuse("--reply-delay takes milliseconds");
     }
-    for (const QString &piece : parser.value(split).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString &piece : parser.value(o.split).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const int offset = piece.trimmed().toInt(&ok);
         if (!ok || offset <= 0)
             refuse("--split takes positive byte offsets");
         behaviour.splitAt.push_back(std::size_t(offset));
     }
-    if (parser.isSet(leadingBreak))
+    if (parser.isSet(o.leadingBreak))
         behaviour.beforeRecord = "\r\n";
-    if (parser.isSet(noise))
-        behaviour.beforeRecord += BytesFromQString(parser.value(noise));
-    if (parser.isSet(vanishAfter)) {
-        behaviour.vanishAfter = parser.value(vanishAfter).toInt(&ok);
-        if (!ok || behaviour.vanishAfter < 0)
-            refuse("--vanish-after takes a count");
-    }
-    if (parser.isSet(dropOnStore)) {
-        const RecordField *field = FindSetting(BytesFromQString(parser.value(dropOnStore)));
+    if (parser.isSet(o.noise))
+        behaviour.beforeRecord += BytesFromQString(parser.value(o.noise));
+    if (parser.isSet(o.vanishAfter))
+        behaviour.vanishAfter = countOption(parser, o.vanishAfter, "--vanish-after takes a count");
+    if (parser.isSet(o.vanishAfterSending))
+        behaviour.vanishAfterSending
+            = countOption(parser, o.vanishAfterSending, "--vanish-after-sending takes a count");
+    if (parser.isSet(o.dropOnStore)) {
+        const RecordField *field = FindSetting(BytesFromQString(parser.value(o.dropOnStore)));
         if (!field || field->kind != FieldKind::Text)
             refuse("--drop-on-store takes the key of a text setting, e.g. beacon1.text");
         behaviour.dropFieldStart = field->position;
@@ -64,8 +109,28 @@ VirtualDevice::Behaviour behaviourFromOptions(QCommandLineParser &parser,
     return behaviour;
 }
 
+// The record a configuration file holds, as it stands in the file.
+std::string recordFromFile(const QString &name)
+{
+    std::string record;
+    try {
+        ReceiveBuffer buffer;
+        buffer.loadFromFile(BytesFromQString(name));
+        record = RecordFromConfigFileText(buffer.text());
+    } catch (const AppError &e) {
+        refuse(("--record: " + BytesFromQString(name) + ": " + e.what()).c_str());
+    }
+    return record;
+}
+
+struct Device
+{
+    std::string record;
+    VirtualDevice::Behaviour behaviour;
+};
+
 // Parses the command line; --help and --version end the process here.
-VirtualDevice::Behaviour behaviourFromCommandLine(const QCoreApplication &app)
+Device deviceFromCommandLine(const QCoreApplication &app)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -73,37 +138,22 @@ VirtualDevice::Behaviour behaviourFromCommandLine(const QCoreApplication &app)
         "first line, then logs the exchanges. Stop it with Ctrl+C."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption silent(
-        QStringLiteral("silent"), QStringLiteral("Send nothing: no settings, no handshake reply."));
-    const QCommandLineOption replyDelay(QStringLiteral("reply-delay"),
-        QStringLiteral("Answer the handshake request late."), QStringLiteral("ms"));
-    const QCommandLineOption lowerCase(
-        QStringLiteral("lower-case"), QStringLiteral("Send everything in lower-case letters."));
-    const QCommandLineOption split(QStringLiteral("split"),
-        QStringLiteral("Cut each transmission at these byte offsets "
-                       "(comma-separated) into separate pieces."),
-        QStringLiteral("offsets"));
-    const QCommandLineOption leadingBreak(QStringLiteral("leading-line-break"),
-        QStringLiteral("Send a line break before the settings."));
-    const QCommandLineOption noise(QStringLiteral("noise"),
-        QStringLiteral("Send this text before the settings."), QStringLiteral("text"));
-    const QCommandLineOption vanishAfter(QStringLiteral("vanish-after"),
-        QStringLiteral("Disappear after this many characters of an upload, like an "
-                       "unplugged device."),
-        QStringLiteral("count"));
-    const QCommandLineOption dropOnStore(QStringLiteral("drop-on-store"),
-        QStringLiteral("Store uploads wrongly: lose the first character of this text setting "
-                       "(e.g. beacon1.text, callsign), like a device with failing memory."),
-        QStringLiteral("key"));
-    parser.addOptions(
-        { silent, replyDelay, lowerCase, split, leadingBreak, noise, vanishAfter, dropOnStore });
+    const Options options;
+    parser.addOptions({ options.silent, options.replyDelay, options.noHandshakeReply,
+        options.lowerCase, options.split, options.leadingBreak, options.noise, options.vanishAfter,
+        options.vanishAfterSending, options.dropOnStore, options.record });
     parser.process(app);
-    return behaviourFromOptions(parser, silent, replyDelay, lowerCase, split, leadingBreak, noise,
-        vanishAfter, dropOnStore);
+    Device device;
+    device.behaviour = behaviourFromOptions(parser, options);
+    if (parser.isSet(options.record))
+        device.record = recordFromFile(parser.value(options.record));
+    else
+        device.record = BuildRecord(DeviceSettings {});
+    return device;
 }
 
 // Runs the device until SIGINT or SIGTERM, logging to standard output.
-int runDevice(const VirtualDevice::Behaviour &behaviour)
+int runDevice(const Device &held)
 {
     // The device's thread inherits this mask, so the stop signals reach sigwait() below only.
     sigset_t stopSignals;
@@ -116,7 +166,7 @@ int runDevice(const VirtualDevice::Behaviour &behaviour)
 
     try {
         static std::mutex outputMutex;
-        VirtualDevice device(BuildRecord(DeviceSettings {}), behaviour);
+        VirtualDevice device(held.record, held.behaviour);
         std::cout << device.portPath() << std::endl;
         device.setLogger([](const std::string &line) {
             const std::string time
@@ -145,5 +195,5 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vantrel-devsim"));
     QCoreApplication::setApplicationVersion(QStringLiteral("2.0"));
-    return runDevice(behaviourFromCommandLine(app));
+    return runDevice(deviceFromCommandLine(app));
 }

@@ -32,6 +32,8 @@ public:
         Milliseconds recordDelay { 150 };
         // From the handshake request to the reply.
         Milliseconds replyDelay { 0 };
+        // Sends its record on open but never answers the handshake request.
+        bool ignoresHandshake = false;
         // Everything the device sends goes out in lower-case letters.
         bool lowerCase = false;
         // Byte offsets at which each transmission (the record, the reply) is cut into pieces,
@@ -44,6 +46,9 @@ public:
         // Closes the device's side of the terminal after this many characters of an upload, as a
         // device that is unplugged; -1 never.
         int vanishAfter = -1;
+        // Closes its side after sending this many bytes of what it sends when the port opens, as
+        // a device unplugged in the middle of a read; -1 never.
+        int vanishAfterSending = -1;
         // Stores every complete upload wrongly, like a device with failing memory: the first
         // byte of the field at these 1-based record positions is lost, the rest of the field
         // moves up and a space fills its end. The handshake and the reading back go on as
@@ -86,7 +91,7 @@ public:
     // How often the program has opened the port, and whether it holds it open now.
     int openCount() const;
     bool isOpenByProgram() const;
-    // The device has closed its side (vanishAfter was reached).
+    // The device has closed its side (vanishAfter or vanishAfterSending was reached).
     bool hasVanished() const;
 
     // Receives one readable line per event of the exchange (on the device's own thread).
@@ -128,6 +133,7 @@ private:
     int m_openCount = 0;
     bool m_openByProgram = false;
     bool m_vanished = false;
+    bool m_vanishWhenSent = false; // once everything pending has gone out
     // Exchange state, touched only by the device's thread (under the mutex for simplicity).
     std::deque<Transmission> m_pending;
     UploadState m_uploadState = UploadState::Idle;

@@ -44,8 +44,11 @@ void VirtualDevice::onOpened()
         log("silent: sending nothing");
         return;
     }
-    schedule(m_behaviour.beforeRecord + m_record + "\r\n" + m_behaviour.afterRecord,
-        m_behaviour.recordDelay, false);
+    std::string reply = m_behaviour.beforeRecord + m_record + "\r\n" + m_behaviour.afterRecord;
+    m_vanishWhenSent = m_behaviour.vanishAfterSending >= 0;
+    if (m_vanishWhenSent)
+        reply.resize(std::min(reply.size(), std::size_t(m_behaviour.vanishAfterSending)));
+    schedule(std::move(reply), m_behaviour.recordDelay, false);
 }
 
 void VirtualDevice::onClosed()
@@ -81,8 +84,8 @@ void VirtualDevice::onBytes(const char *data, std::size_t size, Clock::time_poin
                 m_otherBytes.clear();
             }
             log("received the handshake request " + std::string(DeviceProtocol::handshakeRequest));
-            if (m_behaviour.silent) {
-                log("silent: no answer");
+            if (m_behaviour.silent || m_behaviour.ignoresHandshake) {
+                log("no answer to the handshake request");
                 break;
             }
             m_uploadState = UploadState::Answering;
@@ -170,6 +173,10 @@ void VirtualDevice::sendDue(Clock::time_point now)
             m_uploadStart = now;
         }
         m_pending.pop_front();
+        if (m_pending.empty() && m_vanishWhenSent) {
+            vanish();
+            return;
+        }
     }
 }
 
@@ -186,8 +193,10 @@ void VirtualDevice::storeWrongly()
 
 void VirtualDevice::vanish()
 {
-    log("vanished after " + std::to_string(m_upload.size())
-        + " characters of the upload (closed its side of the terminal)");
+    log(m_vanishWhenSent ? std::string("vanished after sending (closed its side of the terminal)")
+                         : "vanished after " + std::to_string(m_upload.size())
+                + " characters of the upload (closed its side of the terminal)");
+    m_vanishWhenSent = false;
     ::close(m_master);
     m_master = -1;
     m_vanished = true;

@@ -334,7 +334,9 @@ void TestCli::setChangesOnlyWhatItNames()
     QCOMPARE(json.value("repeat.ssid7").toBool(), false);
     QCOMPARE(json.value("repeat.ssid6").toBool(), true);
     QCOMPARE(json.value("beacon2.enabled").toBool(), true);
-    QCOMPARE(json.value("beacon2.text").toString(), QStringLiteral("Club net")); // trimmed, as read
+    // The leading blank is kept: the JSON carries the field as the file holds it.
+    QCOMPARE(json.value("beacon2.text").toObject().value("record").toString(),
+        QStringLiteral(" Club net").leftJustified(80));
     QCOMPARE(json.value("blacklist2").toString(), QStringLiteral("NOCALL"));
     QCOMPARE(json.value("beacon1.interval").toInt(), 15);
 }
@@ -375,10 +377,15 @@ void TestCli::refusedValuesLeaveTheFileUntouched()
 
 void TestCli::fileFailures_data()
 {
-    QTest::addColumn<QByteArray>("content"); // empty: no file at all
+    QTest::addColumn<QByteArray>("content"); // empty: no file at all; <empty>: an empty file
     QTest::addColumn<QByteArray>("message");
     QTest::newRow("missing file") << QByteArray() << QByteArray("No such file");
-    QTest::newRow("empty file") << QByteArray("\r\n") << QByteArray("Invalid stream operation");
+    QTest::newRow("empty file, named")
+        << QByteArray("<empty>") << QByteArray("/broken.cfg: Invalid stream operation");
+    QTest::newRow("blank file, named")
+        << QByteArray(" \r\n\t ") << QByteArray("/broken.cfg: Invalid stream operation");
+    QTest::newRow("no base64 in the file, named")
+        << QByteArray("!!!! ????\n") << QByteArray("/broken.cfg: Invalid stream operation");
     QTest::newRow("six letters") << QByteArray("QUJDREVG")
                                  << QByteArray("\"\" is an invalid integer");
     QTest::newRow("conversion error names the file and the setting") << recordFile(
@@ -397,21 +404,24 @@ void TestCli::fileFailures()
     QFETCH(QByteArray, message);
     QTemporaryDir dir;
     const QString file = dir.filePath("broken.cfg");
+    const bool missing = content.isEmpty();
     const bool folder = content == "<folder>";
+    if (content == "<empty>")
+        content.clear();
     if (folder)
         QVERIFY(QDir().mkdir(file));
-    else if (!content.isEmpty())
+    else if (!missing)
         writeAll(file, content);
     // set starts a missing file from the start values; a file it cannot read it leaves alone.
     QList<QStringList> commands { { "show", file } };
-    if (!content.isEmpty())
+    if (!missing)
         commands.append({ "set", file, "ssid=1" });
     for (const QStringList &arguments : commands) {
         const Run run = runCli(arguments);
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.err.contains(message), run.err.constData());
     }
-    if (!content.isEmpty() && !folder)
+    if (!missing && !folder)
         QCOMPARE(readAll(file), content);
 
     // Settings that are not JSON are bad input, not a file failure.
@@ -482,16 +492,22 @@ void TestCli::readFailures_data()
     QTest::addColumn<bool>("silent");
     QTest::addColumn<std::string>("beforeRecord");
     QTest::addColumn<std::string>("record"); // what the device holds; empty: the start values
+    QTest::addColumn<int>("vanishAfterSending"); // bytes the device sends before it goes; -1 never
     QTest::addColumn<QByteArray>("message"); // %1 stands for the port
-    QTest::newRow("silent device")
-        << true << std::string() << std::string() << QByteArray("Serial communications failed!\n");
-    QTest::newRow("leading line break") << false << std::string("\r\n") << std::string()
+    QTest::newRow("silent device") << true << std::string() << std::string() << -1
+                                   << QByteArray("Serial communications failed!\n");
+    QTest::newRow("leading line break") << false << std::string("\r\n") << std::string() << -1
                                         << QByteArray("No settings found in the device reply!\n");
     std::string badSsid = BuildRecord(DeviceSettings {});
     badSsid.replace(6, 2, "1x");
     QTest::newRow("conversion error names the port and the setting")
-        << false << std::string() << badSsid
+        << false << std::string() << badSsid << -1
         << QByteArray("%1: ssid: \"1x\" is an invalid integer\n");
+    // Reported when it goes, not after the three seconds.
+    QTest::newRow("device gone in the middle of its reply")
+        << false << std::string() << std::string() << 200
+        << QByteArray("Serial communications failed!\nThe device went away during the exchange "
+                      "(unplugged, switched off or reset).\n");
 }
 
 void TestCli::readFailures()
@@ -499,19 +515,25 @@ void TestCli::readFailures()
     QFETCH(bool, silent);
     QFETCH(std::string, beforeRecord);
     QFETCH(std::string, record);
+    QFETCH(int, vanishAfterSending);
     QFETCH(QByteArray, message);
     QTemporaryDir dir;
     VirtualDevice::Behaviour behaviour;
     behaviour.silent = silent;
     behaviour.beforeRecord = beforeRecord;
+    behaviour.vanishAfterSending = vanishAfterSending;
     if (record.empty())
         record = BuildRecord(DeviceSettings {});
     VirtualDevice device(record, behaviour);
+    QElapsedTimer clock;
+    clock.start();
     const Run run = runCli({ "read", "--port", QString::fromStdString(device.portPath()), "-o",
         dir.filePath("never.cfg") });
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.err, message.replace("%1", QByteArray::fromStdString(device.portPath())));
     QVERIFY(!QFile::exists(dir.filePath("never.cfg")));
+    if (vanishAfterSending >= 0)
+        QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
 }
 
 // As a user runs it from a shell: names that are bytes, redirections, pipes and full devices.
@@ -546,6 +568,27 @@ void TestCli::shellUse_data()
               "\"$CLI\" show --json a.cfg | grep -q '\"latin1\": \"Caf\u00e9' || exit 90; "
               "\"$CLI\" show --json a.cfg | \"$CLI\" make b.cfg --from - || exit $?; "
               "cmp a.cfg b.cfg || exit 91" << 0 << QByteArray();
+    // A path digit the list has no entry for, a flag byte 2 and an SSID with a leading blank.
+    std::string unusual = BuildRecord(DeviceSettings {});
+    unusual.replace(12, 2, "52").replace(6, 2, " 7");
+    const QString unusualFile = QString::fromStdString(ConfigFileText(unusual));
+    QTest::newRow("unusual bytes through show --json and make, byte for byte")
+        << "printf '%s' '" + unusualFile
+            + "' > a.cfg; "
+              "\"$CLI\" show --json a.cfg | grep -q '\"path\": {' || exit 90; "
+              "\"$CLI\" show --json a.cfg | \"$CLI\" make b.cfg --from - || exit $?; "
+              "cmp a.cfg b.cfg || exit 91; "
+              "\"$CLI\" show a.cfg | grep -q '^Beacons Wide: *5$' || exit 92; "
+              "\"$CLI\" show a.cfg | grep -q '^SSIDs Allowed: *-0=2 -1 ' || exit 93"
+        << 0 << QByteArray();
+    QTest::newRow("unusual bytes kept by set of another key") << "printf '%s' '" + unusualFile
+            + "' > a.cfg; \"$CLI\" set a.cfg beacon2.text=net || exit $?; "
+              "\"$CLI\" set a.cfg beacon2.text= || exit $?; cmp a.cfg \"$START\" && exit 90; "
+              "printf '%s' '"
+            + unusualFile + "' | cmp - a.cfg || exit 91" << 0 << QByteArray();
+    QTest::newRow("record object of the wrong width")
+        << "echo '{\"path\": {\"record\": \"55\"}}' | \"$CLI\" make c.cfg --from -" << 1
+        << QByteArray("path: its bytes in the record are exactly 1 byte");
     QTest::newRow("latin1 object with a character above U+00FF")
         << "echo '{\"beacon1.text\": {\"latin1\": \"\\u20ac\"}}' | \"$CLI\" make c.cfg --from -"
         << 1

@@ -4,6 +4,7 @@
 // device on a pseudo-terminal.
 #include "config/core/configfiletext.h"
 #include "config/core/configrecord.h"
+#include "seriallink/device/deviceprotocol.h"
 #include "seriallink/devsim/virtualdevice.h"
 #include "tests/cli/clirun.h"
 
@@ -53,6 +54,8 @@ private slots:
     void verifyFindsWhatTheDeviceStoredWrongly();
     void backupKeepsTheDevicesBytes();
     void failedBackupUploadsNothing();
+    void uploadSendsWhatTheFileHolds_data();
+    void uploadSendsWhatTheFileHolds();
     void uploadRefusesBadOptions_data();
     void uploadRefusesBadOptions();
 };
@@ -300,30 +303,94 @@ void TestCliCompare::failedBackupUploadsNothing()
     QVERIFY(!QFile::exists(backup));
 }
 
+// The file's bytes go out as the file holds them, however they came into it, and --verify
+// compares the device's with them byte for byte.
+void TestCliCompare::uploadSendsWhatTheFileHolds_data()
+{
+    QTest::addColumn<std::string>("fileRecord");
+    QTest::addColumn<bool>("readFromDevice"); // the file made by read -o from a device holding it
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("errContains");
+
+    std::string path5 = startRecord;
+    path5[12] = '5';
+    QTest::newRow("backup holding path 5 restored and verified")
+        << path5 << false << QStringList { "--verify" } << 0
+        << QByteArray("Verified: the device holds every setting as sent.\n");
+    std::string unusual = startRecord;
+    unusual.replace(6, 2, " 7").replace(12, 2, "92").replace(66, 9, "  spaced\x01");
+    unusual.replace(146, 2, "-1");
+    QTest::newRow("unusual bytes read with -o, uploaded back and verified")
+        << unusual << true << QStringList { "--verify" } << 0
+        << QByteArray("Verified: the device holds every setting as sent.\n");
+    std::string cleared = startRecord;
+    cleared[397] = '0';
+    QTest::newRow("telemetry flag cleared, forced: the verify names the flag")
+        << cleared << false << QStringList { "--force", "--verify" } << 2
+        << QByteArray("No settings found in the device reply!\nThe settings could not be read "
+                      "back: the telemetry flag was sent cleared, and a device whose telemetry "
+                      "flag is cleared leaves the marker out of its reply");
+}
+
+void TestCliCompare::uploadSendsWhatTheFileHolds()
+{
+    QFETCH(std::string, fileRecord);
+    QFETCH(bool, readFromDevice);
+    QFETCH(QStringList, options);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, errContains);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("station.cfg");
+    VirtualDevice device(readFromDevice ? fileRecord : startRecord);
+    if (readFromDevice)
+        QCOMPARE(runCli({ "read", "--port", portOf(device), "-o", file }).exitCode, 0);
+    else
+        writeAll(file, QByteArray::fromStdString(ConfigFileText(fileRecord)));
+    QCOMPARE(readAll(file).toStdString(), ConfigFileText(fileRecord));
+
+    const Run run = runCli(QStringList { "upload", "--port", portOf(device), file } + options);
+    QVERIFY2(run.err.contains(errContains), run.err.constData());
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(device.receivedText(), "^" + DeviceProtocol::UploadWireText(fileRecord));
+    QCOMPARE(device.record(), fileRecord);
+}
+
 void TestCliCompare::uploadRefusesBadOptions_data()
 {
     QTest::addColumn<QStringList>("options");
+    QTest::addColumn<std::string>("fileRecord");
     QTest::addColumn<QByteArray>("message");
-    QTest::newRow("force without backup")
-        << QStringList { "--force" } << QByteArray("--force goes with --backup");
     QTest::newRow("backup over the file to upload") << QStringList { "--backup",
-        "STATION" } << QByteArray("the backup would overwrite the file to upload");
+        "STATION" } << startRecord << QByteArray("the backup would overwrite the file to upload");
+    std::string cleared = startRecord;
+    cleared[397] = '0';
+    QTest::newRow("telemetry flag cleared, refused before anything is sent")
+        << QStringList { "--verify" } << cleared
+        << QByteArray("/station.cfg: the telemetry flag is cleared, and a device whose telemetry "
+                      "flag is cleared leaves the marker out of its reply, so that no read finds "
+                      "its settings again. Nothing was uploaded (--force uploads anyway).\n");
+    std::string flag2 = cleared;
+    flag2[397] = '2';
+    QTest::newRow("telemetry flag byte 2 is as cleared")
+        << QStringList {} << flag2 << QByteArray("the telemetry flag is cleared");
 }
 
 void TestCliCompare::uploadRefusesBadOptions()
 {
     QFETCH(QStringList, options);
+    QFETCH(std::string, fileRecord);
     QFETCH(QByteArray, message);
     QTemporaryDir dir;
     const QString file = dir.filePath("station.cfg");
-    writeAll(file, QByteArray::fromStdString(ConfigFileText(startRecord)));
+    writeAll(file, QByteArray::fromStdString(ConfigFileText(fileRecord)));
     options.replaceInStrings(QStringLiteral("STATION"), file);
     VirtualDevice device(startRecord);
     const Run run = runCli(QStringList { "upload", "--port", portOf(device), file } + options);
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(message), run.err.constData());
     QCOMPARE(device.openCount(), 0);
-    QCOMPARE(readAll(file).toStdString(), ConfigFileText(startRecord));
+    QCOMPARE(readAll(file).toStdString(), ConfigFileText(fileRecord));
 }
 
 QTEST_GUILESS_MAIN(TestCliCompare)

@@ -77,6 +77,8 @@ private slots:
     void applyRefused();
     void roundTrip_data();
     void roundTrip();
+    void heldBytes_data();
+    void heldBytes();
     void digitsOnly_data();
     void digitsOnly();
     void flagFromInt_data();
@@ -427,6 +429,59 @@ void TestConfigRecord::roundTrip()
     // Parsed over other settings, so nothing can come back merely because it was already there.
     COMPARE_SETTINGS(ParseRecord(BuildRecord(edited(settings)), SettingsDifferingEverywhere()),
         edited(expected));
+}
+
+void TestConfigRecord::heldBytes_data()
+{
+    QTest::addColumn<QByteArray>("held"); // a record as a device or a file holds it
+    QTest::addColumn<QByteArray>("assignment"); // key=value set afterwards; empty: none
+    QTest::addColumn<QByteArray>("built");
+
+    const QByteArray start = QByteArray::fromStdString(startRecord);
+    QTest::newRow("start values") << start << QByteArray() << start;
+    QTest::newRow("path digit the list has no entry for")
+        << spliced(13, "5") << QByteArray() << spliced(13, "5");
+    QTest::newRow("flag bytes other than 0 and 1") << spliced(20, "2").replace(
+        397, 1, "9") << QByteArray() << spliced(20, "2").replace(397, 1, "9");
+    QTest::newRow("numbers with a blank, a sign, no zeros")
+        << spliced(7, " 7").replace(8, 4, "+350").replace(146, 2, "-1") << QByteArray()
+        << spliced(7, " 7").replace(8, 4, "+350").replace(146, 2, "-1");
+    QTest::newRow("texts with leading blanks and control bytes")
+        << spliced(67, "  hello\x01").replace(41, 6, "\tAB   ") << QByteArray()
+        << spliced(67, "  hello\x01").replace(41, 6, "\tAB   ");
+    QTest::newRow("bytes that are no UTF-8")
+        << spliced(150, "caf\xe9") << QByteArray() << spliced(150, "caf\xe9");
+    QTest::newRow("trailer as held")
+        << spliced(399, "kvelm-") << QByteArray() << spliced(399, "kvelm-");
+    QTest::newRow("callsign and blacklist letters upper-cased all the same")
+        << spliced(1, "py0xyz").replace(35, 6, "ab1   ") << QByteArray() << spliced(36, "AB1   ");
+    QTest::newRow("record of 398 bytes gets the trailer")
+        << start.left(398) << QByteArray() << start;
+    QTest::newRow("another setting changed, the rest kept") << spliced(13, "5").replace(13, 1,
+        "2") << QByteArray("ssid=3") << spliced(13, "5").replace(13, 1, "2").replace(6, 2, "03");
+    QTest::newRow("path set to the entry it showed")
+        << spliced(13, "5") << QByteArray("path=1") << start;
+    QTest::newRow("flag byte 2 set to 0, as it read")
+        << spliced(20, "2") << QByteArray("repeat.ssid6=0") << spliced(20, "0");
+    QTest::newRow("number with a blank set to its value")
+        << spliced(7, " 7") << QByteArray("ssid=7") << spliced(7, "07");
+}
+
+void TestConfigRecord::heldBytes()
+{
+    QFETCH(QByteArray, held);
+    QFETCH(QByteArray, assignment);
+    QFETCH(QByteArray, built);
+    HeldRecord record = HoldRecord(held.toStdString(), DeviceSettings {});
+    DeviceSettings settings = record.settings;
+    if (!assignment.isEmpty()) {
+        const QList<QByteArray> keyValue = assignment.split('=');
+        const RecordField *field = FindSetting(keyValue[0].toStdString());
+        QVERIFY(field);
+        SetSetting(settings, *field, keyValue[1].toStdString());
+        ReleaseField(record, *field);
+    }
+    QCOMPARE(QByteArray::fromStdString(BuildRecord(settings, record)), built);
 }
 
 void TestConfigRecord::digitsOnly_data()

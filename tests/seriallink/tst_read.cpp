@@ -38,6 +38,7 @@ private slots:
     void readReply_data();
     void readReply();
     void twoReadsEachStartEmpty();
+    void deviceGoneMidReplyEndsTheReadAtOnce();
     void missingPortLeavesWindowReady();
     void focusReturnsToStartingButton_data();
     void focusReturnsToStartingButton();
@@ -187,6 +188,31 @@ void TestRead::readReply()
     // A read sends nothing to the device.
     QCOMPARE(device.receivedText(), std::string());
     QTRY_VERIFY(!device.isOpenByProgram());
+}
+
+void TestRead::deviceGoneMidReplyEndsTheReadAtOnce()
+{
+    ScopedProbingPrompts prompts;
+    Behaviour vanishing;
+    vanishing.vanishAfterSending = 200;
+    VirtualDevice device(BuildRecord(DeviceHeldSettings()), vanishing);
+    auto window = MainWindowOn(device.portPath());
+
+    prompts->clock.start();
+    QTest::mouseClick(frmPrincipal->btReadSerial, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(WindowIsIdle(), exchangeTimeoutMs);
+
+    QVERIFY(device.hasVanished());
+    // The window's text for a read that got nothing usable, when the device went, not after the
+    // read's three seconds; nothing applied.
+    QCOMPARE(prompts->messages, QStringList { QStringLiteral("Serial communications failed!") });
+    const ExchangeState shown = prompts->atMessage.value(0);
+    QVERIFY2(shown.elapsedMs < 2500, qPrintable(QString::number(shown.elapsedMs)));
+    QVERIFY(shown.progressVisible);
+    QCOMPARE(shown.progressValue, 10);
+    QVERIFY(!shown.timerActive);
+    QVERIFY(prompts->errors.isEmpty());
+    QVERIFY2(ReadSettings() == DeviceSettings {}, BuildRecord(ReadSettings()).c_str());
 }
 
 void TestRead::twoReadsEachStartEmpty()

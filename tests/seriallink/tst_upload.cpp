@@ -22,6 +22,17 @@ std::string ExpectedWire(const std::string &record)
     return "^" + record.substr(0, 1) + record.substr(0, record.size() - 1);
 }
 
+// A record with bytes the window's controls cannot show as they are: a path digit the list has no
+// entry for, flag bytes other than 0 and 1, numbers with a blank or a sign, a text with leading
+// blanks and a control byte, a trailer in lower case.
+std::string UnusualDeviceRecord()
+{
+    std::string record = BuildRecord(DeviceHeldSettings());
+    record.replace(6, 2, " 7").replace(12, 1, "8").replace(19, 1, "2").replace(31, 1, "5");
+    record.replace(146, 2, "-1").replace(149, 12, "   indented\x7f").replace(398, 6, "kvelm-");
+    return record;
+}
+
 } // namespace
 
 class TestUpload : public QObject
@@ -41,6 +52,8 @@ private slots:
     void deviceVanishingMidUploadIsAnError();
     void deviceUnpluggedDuringHandshakeIsAnError();
     void missingPortLeavesWindowReady();
+    void readThenUploadKeepsUntouchedBytes_data();
+    void readThenUploadKeepsUntouchedBytes();
 
 private:
     std::function<QString()> m_savedListing;
@@ -128,33 +141,53 @@ void TestUpload::uploadSendsRecordAndReadBringsItBack()
 void TestUpload::handshakeReply_data()
 {
     QTest::addColumn<Behaviour>("behaviour");
-    QTest::addColumn<int>("foundAtCheck");
+    QTest::addColumn<QByteArray>("heldBeacon"); // a beacon text the device holds and sends
+    QTest::addColumn<int>("foundAtCheck"); // 0: never, the upload fails
 
     Behaviour lower;
     lower.lowerCase = true;
-    QTest::newRow("lower-case reply") << lower << 2;
+    QTest::newRow("lower-case reply") << lower << QByteArray() << 2;
 
+    // Only an answer to the request counts: the device's reply to the request is found by the
+    // second check, as with any other device.
     Behaviour early;
     early.beforeRecord = "^W\r\n";
-    QTest::newRow("reply already in the buffer before the request") << early << 1;
+    QTest::newRow("reply already in the buffer before the request") << early << QByteArray() << 2;
 
     Behaviour late;
     late.replyDelay = VirtualDevice::Milliseconds(1500);
-    QTest::newRow("reply 1500 ms after the request") << late << 3;
+    QTest::newRow("reply 1500 ms after the request") << late << QByteArray() << 3;
+    QTest::newRow("stored text holding ^w, reply 1500 ms after the request")
+        << late << QByteArray(">net ^w 20h") << 3;
+
+    Behaviour deaf;
+    deaf.ignoresHandshake = true;
+    QTest::newRow("stored text holding ^W, no reply ever") << deaf << QByteArray("^W^W^W") << 0;
 }
 
 void TestUpload::handshakeReply()
 {
     QFETCH(Behaviour, behaviour);
+    QFETCH(QByteArray, heldBeacon);
     QFETCH(int, foundAtCheck);
 
     ScopedProbingPrompts prompts;
-    VirtualDevice device(BuildRecord(DeviceSettings {}), behaviour);
+    DeviceSettings held;
+    held.beacons[2] = { true, heldBeacon.toStdString(), "30" };
+    const std::string heldRecord = BuildRecord(held);
+    VirtualDevice device(heldRecord, behaviour);
     auto window = MainWindowOn(device.portPath());
     WriteSettings(DeviceHeldSettings());
     const std::string record = BuildConfigRecord();
 
     QTest::mouseClick(frmPrincipal->btUploadSerial, Qt::LeftButton);
+    if (foundAtCheck == 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(WindowIsIdle(), uploadTimeoutMs);
+        QCOMPARE(prompts->messages, QStringList { QStringLiteral("Configuration upload error!") });
+        QCOMPARE(device.receivedText(), std::string("^"));
+        QCOMPARE(device.record(), heldRecord);
+        return;
+    }
     QTRY_VERIFY_WITH_TIMEOUT(frmPrincipal->exchange->UploadPos > 0, uploadTimeoutMs);
     QCOMPARE(frmPrincipal->exchange->HandshakeTries, foundAtCheck);
 
@@ -294,6 +327,51 @@ void TestUpload::missingPortLeavesWindowReady()
     QVERIFY(WindowIsIdle());
     QVERIFY(frmPrincipal->Memo1.text().empty());
     QCOMPARE(frmPrincipal->exchange->UploadRecord, std::string());
+}
+
+void TestUpload::readThenUploadKeepsUntouchedBytes_data()
+{
+    QTest::addColumn<QString>("touch"); // the control the user changes between read and upload
+    QTest::addColumn<QByteArray>("expected"); // what the device then holds
+
+    const QByteArray held = QByteArray::fromStdString(UnusualDeviceRecord());
+    QTest::newRow("nothing touched: every byte as the device held it") << QString() << held;
+
+    // Ticked and unticked again, the box holding 2 goes out as the 0 it showed; the rest stays.
+    QTest::newRow("a flag touched: only its byte changes")
+        << QStringLiteral("chkSSID6") << QByteArray(held).replace(19, 1, "0");
+    QTest::newRow("the path list picked: only its digit changes")
+        << QStringLiteral("cmbWideBeacon1") << QByteArray(held).replace(12, 1, "0");
+}
+
+void TestUpload::readThenUploadKeepsUntouchedBytes()
+{
+    QFETCH(QString, touch);
+    QFETCH(QByteArray, expected);
+    ScopedProbingPrompts prompts;
+    VirtualDevice device(UnusualDeviceRecord());
+    auto window = MainWindowOn(device.portPath());
+
+    QTest::mouseClick(frmPrincipal->btReadSerial, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(WindowIsIdle(), uploadTimeoutMs);
+    QCOMPARE(prompts->messages, QStringList { QStringLiteral("Settings loaded successfully!") });
+
+    if (touch == QLatin1String("chkSSID6")) {
+        auto *box = frmPrincipal->findChild<QCheckBox *>(touch);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(!box->isChecked());
+    } else if (touch == QLatin1String("cmbWideBeacon1")) {
+        auto *list = frmPrincipal->findChild<QComboBox *>(touch);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Home);
+        QCOMPARE(list->currentIndex(), 0);
+    }
+
+    QTest::mouseClick(frmPrincipal->btUploadSerial, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(WindowIsIdle(), uploadTimeoutMs);
+    QCOMPARE(prompts->messages.last(), QStringLiteral("Configuration uploaded!"));
+    QCOMPARE(QByteArray::fromStdString(device.record()), expected);
 }
 
 QTEST_MAIN(TestUpload)
