@@ -23,6 +23,13 @@ if ! "$python" -c 'import pyatspi' 2>/dev/null; then
 fi
 
 export QT_QPA_PLATFORM=xcb
+# Under the sanitizers: Qt's X11 platform reads the keyboard map through libxkbcommon-x11, which
+# calls strndup on names that end with their buffer, without a NUL. That is legal (strndup stops
+# after n bytes) but fails AddressSanitizer's strict string checks, which stay on for every other
+# test.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 exec xvfb-run -a -s "-screen 0 1280x1024x24" \
     dbus-run-session -- "$python" "$here/atspi_walk.py" "$1"
