@@ -4,6 +4,7 @@
 #include "app/gui/application.h"
 #include "app/gui/frmprincipal.h"
 #include "app/gui/startup.h"
+#include "app/gui/translations.h"
 
 #include <QCommandLineParser>
 
@@ -15,6 +16,8 @@ int main(int argc, char **argv)
     VantrelApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vantrel"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    // The windows speak the desktop's language; in English no translator is installed.
+    const WindowLanguage language(desktopLanguage());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(

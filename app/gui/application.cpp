@@ -42,9 +42,10 @@ QString errorDialogText(const QString &message)
     QString text = message;
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
-    return text
-        + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\n"
-                         "Press Abort to kill the program.");
+    // The button names are those of Qt's translation of its message box buttons.
+    return text + QStringLiteral("\n\n")
+        + QCoreApplication::translate("ErrorDialog",
+            "Press OK to ignore and risk data corruption.\nPress Abort to kill the program.");
 }
 
 void reportEscapedError(const QString &message, QWidget *owner)

@@ -18,6 +18,16 @@
 
 TfrmPrincipal *frmPrincipal = nullptr;
 
+namespace {
+
+// The lines of the credits constant, as the translations know them.
+[[maybe_unused]] const char *const creditLines[] = {
+    QT_TRANSLATE_NOOP("Credits", "VISIT WWW.EXAMPLE.ORG/VANTREL FOR UPDATES"),
+    QT_TRANSLATE_NOOP("Credits", "Developer: J. Vantrel, KVELM - www.example.org/kvelm"),
+};
+
+} // namespace
+
 std::function<QString()> TfrmPrincipal::portListing = &SerialComponent::listPorts;
 
 TfrmPrincipal::TfrmPrincipal(const QStringList &extraPorts)
@@ -29,10 +39,10 @@ TfrmPrincipal::TfrmPrincipal(const QStringList &extraPorts)
     setupUi(this);
     serial = new SerialComponent(this);
     setupExchange();
-    SaveDialog1 = { FileDialog::Mode::Save, QStringLiteral("Save config in file"),
-        QStringLiteral("*.cfg"), QStringLiteral("Vantrel.cfg") };
-    OpenDialog1 = { FileDialog::Mode::Open, QStringLiteral("Open config in file"),
-        QStringLiteral("*.cfg"), QStringLiteral("Vantrel.cfg") };
+    SaveDialog1 = { FileDialog::Mode::Save, tr("Save config in file"), QStringLiteral("*.cfg"),
+        QStringLiteral("Vantrel.cfg") };
+    OpenDialog1 = { FileDialog::Mode::Open, tr("Open config in file"), QStringLiteral("*.cfg"),
+        QStringLiteral("Vantrel.cfg") };
 
     setupLook();
     nameControlsForReaders();
@@ -171,9 +181,13 @@ void TfrmPrincipal::FormCreate()
     frmPrincipal->Memo1.clear();
     frmPrincipal->move(100, 50);
     frmPrincipal->Label1->setText(QStringFromBytes(DecodeBase64Text(FixedTexts::title)));
-    // The credits hold CR LF between their two lines; a label breaks at LF.
-    frmPrincipal->Label5->setText(QStringFromBytes(DecodeBase64Text(FixedTexts::credits))
-                                      .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // The credits hold CR LF between their two lines; a label breaks at LF. Each line is shown
+    // in the windows' language.
+    QStringList credits
+        = QStringFromBytes(DecodeBase64Text(FixedTexts::credits)).split(QStringLiteral("\r\n"));
+    for (QString &line : credits)
+        line = QCoreApplication::translate("Credits", line.toUtf8().constData());
+    frmPrincipal->Label5->setText(credits.join(QLatin1Char('\n')));
     std::string ports = BytesFromQString(portListing());
     if (!frmPrincipal->m_extraPorts.isEmpty()) {
         const std::string extra

@@ -6,6 +6,7 @@
 #include "app/device/qtbytes.h"
 #include "app/gui/application.h"
 #include "app/gui/prompts.h"
+#include "app/gui/translations.h"
 #include "app/gui/windowsupport.h"
 #include "beacons/core/beacontexts.h"
 #include "beacons/core/coordinates.h"
@@ -34,7 +35,7 @@ void TfrmBeaconOBJ::btnClick()
         BytesFromQString(lat->text()), BytesFromQString(lon->text()),
         BytesFromQString(icone->text()), BytesFromQString(comment->text()) });
     if (!result.isGenerated()) {
-        ShowMessage(frmBeaconOBJ, QStringFromBytes(result.refusal()));
+        ShowMessage(frmBeaconOBJ, windowText(result.refusal()));
         return;
     }
     beaconStr->setText(QStringFromBytes(result.beacon()));

@@ -6,6 +6,7 @@
 #include "app/device/qtbytes.h"
 #include "app/gui/application.h"
 #include "app/gui/prompts.h"
+#include "app/gui/translations.h"
 #include "app/gui/windowsupport.h"
 #include "beacons/core/beacontexts.h"
 #include "beacons/core/coordinates.h"
@@ -54,7 +55,7 @@ void TfrmGerarBeaconPosicao::btnClick()
         = BuildPositionBeacon({ BytesFromQString(lat->text()), BytesFromQString(lon->text()),
             BytesFromQString(icone->text()), BytesFromQString(comment->text()) });
     if (!result.isGenerated()) {
-        ShowMessage(frmGerarBeaconPosicao, QStringFromBytes(result.refusal()));
+        ShowMessage(frmGerarBeaconPosicao, windowText(result.refusal()));
         return;
     }
     beaconStr->setText(QStringFromBytes(result.beacon()));

@@ -6,6 +6,7 @@
 #include "app/gui/application.h"
 #include "app/gui/frmprincipal.h"
 #include "app/gui/prompts.h"
+#include "app/gui/translations.h"
 #include "config/gui/settingsform.h"
 #include "seriallink/device/deviceexchange.h"
 #include "seriallink/device/serialcomponent.h"
@@ -41,7 +42,7 @@ public:
     void progressChanged(int position) override { frmPrincipal->ProgressBar1->setValue(position); }
     void showMessage(const std::string &text) override
     {
-        ShowMessage(frmPrincipal, QStringFromBytes(text));
+        ShowMessage(frmPrincipal, windowText(text));
     }
     void applyRecord(const std::string &record) override { ApplyConfigRecord(record); }
     void reportError(const std::string &message) override
