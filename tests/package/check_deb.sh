@@ -16,7 +16,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in libqt6core6 libqt6widgets6 libqt6serialport6 libqt6svg6; do
+for package in libqt6core6 libqt6widgets6 libqt6serialport6 libqt6svg6 qt6-translations-l10n; do
     grep -q "$package" <<<"$depends" || fail "Depends lacks $package"
 done
 
