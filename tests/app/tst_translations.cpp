@@ -47,19 +47,17 @@ QString clipping(QWidget *control)
             label->margin(), label->margin(), -label->margin(), -label->margin());
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
         needed = metrics.boundingRect(room, flags, text).size();
-    } else if (auto *box = qobject_cast<QCheckBox *>(control)) {
-        text = box->text();
-        QStyleOptionButton option;
-        option.initFrom(box);
-        option.text = text;
-        room = style->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
-        needed = metrics.size(Qt::TextShowMnemonic, text);
-    } else if (auto *button = qobject_cast<QPushButton *>(control)) {
+    } else if (qobject_cast<QCheckBox *>(control) || qobject_cast<QPushButton *>(control)) {
+        // Both draw their text inside their style's contents rectangle.
+        auto *button = static_cast<QAbstractButton *>(control);
         text = button->text();
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = text;
-        room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QStyle::SubElement contents = qobject_cast<QCheckBox *>(control)
+            ? QStyle::SE_CheckBoxContents
+            : QStyle::SE_PushButtonContents;
+        room = style->subElementRect(contents, &option, button);
         needed = metrics.size(Qt::TextShowMnemonic, text);
     } else if (auto *group = qobject_cast<QGroupBox *>(control)) {
         text = group->title();
