@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>ClickLabel</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Credits</name>
     <message>
         <source>VISIT WWW.EXAMPLE.ORG/VANTREL FOR UPDATES</source>
@@ -94,6 +101,34 @@ Pressione Cancelar para encerrar o programa.</translation>
         <source>Object Beacon String</source>
         <translation>Texto do beacon de objeto</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>The object's name, 3 to 9 characters</source>
+        <translation>O nome do objeto, de 3 a 9 caracteres</translation>
+    </message>
+    <message>
+        <source>Decimal degrees, negative south of the equator</source>
+        <translation>Graus decimais, negativos ao sul do equador</translation>
+    </message>
+    <message>
+        <source>Decimal degrees, negative west of Greenwich</source>
+        <translation>Graus decimais, negativos a oeste de Greenwich</translation>
+    </message>
+    <message>
+        <source>Two characters: the symbol table and the symbol code</source>
+        <translation>Dois caracteres: a tabela de símbolos e o código do símbolo</translation>
+    </message>
+    <message>
+        <source>Free text after the position, up to 50 characters</source>
+        <translation>Texto livre após a posição, até 50 caracteres</translation>
+    </message>
+    <message>
+        <source>The generated beacon text, to copy into a beacon field of the main window</source>
+        <translation>O texto de beacon gerado, para copiar em um campo de beacon da janela principal</translation>
+    </message>
 </context>
 <context>
     <name>TfrmBeaconsExample</name>
@@ -119,6 +154,30 @@ APRS Protocol Reference</source>
         <translation>Para mais informações, consulte a 
 APRS Protocol Reference</translation>
     </message>
+    <message>
+        <source>Position Beacon with PHG</source>
+        <translation>Beacon de posição com PHG</translation>
+    </message>
+    <message>
+        <source>Status Message Beacon</source>
+        <translation>Beacon de status</translation>
+    </message>
+    <message>
+        <source>Object Beacon</source>
+        <translation>Beacon de objeto</translation>
+    </message>
+    <message>
+        <source>Bulletin Example</source>
+        <translation>Exemplo de boletim</translation>
+    </message>
+    <message>
+        <source>APRS Protocol Reference</source>
+        <translation>APRS Protocol Reference</translation>
+    </message>
+    <message>
+        <source>Opens the APRS protocol reference document</source>
+        <translation>Abre o documento de referência do protocolo APRS</translation>
+    </message>
 </context>
 <context>
     <name>TfrmBulletin</name>
@@ -137,6 +196,26 @@ APRS Protocol Reference</translation>
     <message>
         <source>Generate Bulletin String</source>
         <translation>Gerar texto do boletim</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>The bulletin identifier</source>
+        <translation>O identificador do boletim</translation>
+    </message>
+    <message>
+        <source>The bulletin text, up to 50 characters</source>
+        <translation>O texto do boletim, até 50 caracteres</translation>
+    </message>
+    <message>
+        <source>Bulletin String</source>
+        <translation>Texto do boletim</translation>
+    </message>
+    <message>
+        <source>The generated bulletin, to copy into a beacon field of the main window; it may be changed first</source>
+        <translation>O boletim gerado, para copiar em um campo de beacon da janela principal; pode ser alterado antes</translation>
     </message>
 </context>
 <context>
@@ -183,6 +262,26 @@ APRS Protocol Reference</translation>
     <message>
         <source>Beacon String</source>
         <translation>Texto do beacon</translation>
+    </message>
+    <message>
+        <source>Decimal degrees, negative south of the equator</source>
+        <translation>Graus decimais, negativos ao sul do equador</translation>
+    </message>
+    <message>
+        <source>Decimal degrees, negative west of Greenwich</source>
+        <translation>Graus decimais, negativos a oeste de Greenwich</translation>
+    </message>
+    <message>
+        <source>Two characters: the symbol table and the symbol code</source>
+        <translation>Dois caracteres: a tabela de símbolos e o código do símbolo</translation>
+    </message>
+    <message>
+        <source>Free text after the position, up to 50 characters</source>
+        <translation>Texto livre após a posição, até 50 caracteres</translation>
+    </message>
+    <message>
+        <source>The generated beacon text, to copy into a beacon field of the main window</source>
+        <translation>O texto de beacon gerado, para copiar em um campo de beacon da janela principal</translation>
     </message>
 </context>
 <context>
@@ -307,6 +406,125 @@ APRS Protocol Reference</translation>
         <source>Open config in file</source>
         <translation>Abrir configuração de arquivo</translation>
     </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Porta serial</translation>
+    </message>
+    <message>
+        <source>The serial port the device is attached to</source>
+        <translation>A porta serial à qual o dispositivo está conectado</translation>
+    </message>
+    <message>
+        <source>Reads the settings from the device</source>
+        <translation>Lê as configurações do dispositivo</translation>
+    </message>
+    <message>
+        <source>Uploads the settings to the device</source>
+        <translation>Envia as configurações ao dispositivo</translation>
+    </message>
+    <message>
+        <source>Opens the tools window: schematic and beacon generators</source>
+        <translation>Abre a janela de ferramentas: esquema e geradores de beacon</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Opens settings from a file</source>
+        <translation>Abre configurações de um arquivo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Saves the settings to a file</source>
+        <translation>Salva as configurações em um arquivo</translation>
+    </message>
+    <message>
+        <source>Callsign</source>
+        <translation>Indicativo</translation>
+    </message>
+    <message>
+        <source>The station's callsign, up to 6 characters</source>
+        <translation>O indicativo da estação, até 6 caracteres</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>The station's SSID</source>
+        <translation>O SSID da estação</translation>
+    </message>
+    <message>
+        <source>Preamble</source>
+        <translation>Preâmbulo</translation>
+    </message>
+    <message>
+        <source>The transmit preamble</source>
+        <translation>O preâmbulo de transmissão</translation>
+    </message>
+    <message>
+        <source>Beacons Wide</source>
+        <translation>Rota dos beacons</translation>
+    </message>
+    <message>
+        <source>The path of the digipeater's own beacons</source>
+        <translation>O caminho dos beacons do próprio digipeater</translation>
+    </message>
+    <message>
+        <source>Telemetry flag</source>
+        <translation>Indicador de telemetria</translation>
+    </message>
+    <message>
+        <source>Opens the maker's web site</source>
+        <translation>Abre o site do fabricante</translation>
+    </message>
+    <message>
+        <source>Progress of the read or upload</source>
+        <translation>Progresso da leitura ou do envio</translation>
+    </message>
+    <message>
+        <source>Repeat SSID %1</source>
+        <translation>Repetir SSID %1</translation>
+    </message>
+    <message>
+        <source>Blacklisted callsign %1</source>
+        <translation>Indicativo bloqueado %1</translation>
+    </message>
+    <message>
+        <source>A callsign or prefix whose packets the digipeater does not repeat</source>
+        <translation>Um indicativo ou prefixo cujos pacotes o digipeater não repete</translation>
+    </message>
+    <message>
+        <source>Enable beacon %1</source>
+        <translation>Ativar beacon %1</translation>
+    </message>
+    <message>
+        <source>Beacon %1</source>
+        <translation>Beacon %1</translation>
+    </message>
+    <message>
+        <source>The text beacon %1 sends, up to 80 characters</source>
+        <translation>O texto que o beacon %1 envia, até 80 caracteres</translation>
+    </message>
+    <message>
+        <source>Beacon %1 interval, minutes</source>
+        <translation>Intervalo do beacon %1, minutos</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmScheme</name>
+    <message>
+        <source>Schematic</source>
+        <translation>Esquema</translation>
+    </message>
+    <message>
+        <source>The wiring between the microcontroller board and the radio</source>
+        <translation>A ligação entre a placa do microcontrolador e o rádio</translation>
+    </message>
 </context>
 <context>
     <name>TfrmTools</name>
@@ -344,6 +562,14 @@ APRS Protocol Reference</translation>
     <message>
         <source>Beacon String</source>
         <translation>Texto do beacon</translation>
+    </message>
+    <message>
+        <source>The status text, up to 50 characters</source>
+        <translation>O texto de status, até 50 caracteres</translation>
+    </message>
+    <message>
+        <source>The generated beacon text, to copy into a beacon field of the main window</source>
+        <translation>O texto de beacon gerado, para copiar em um campo de beacon da janela principal</translation>
     </message>
 </context>
 </TS>
