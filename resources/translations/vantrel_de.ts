@@ -106,7 +106,7 @@ Abbrechen beendet das Programm.</translation>
         <translation>Name</translation>
     </message>
     <message>
-        <source>The object's name, 3 to 9 characters</source>
+        <source>The object&apos;s name, 3 to 9 characters</source>
         <translation>Der Name des Objekts, 3 bis 9 Zeichen</translation>
     </message>
     <message>
@@ -447,7 +447,7 @@ APRS Protocol Reference</translation>
         <translation>Rufzeichen</translation>
     </message>
     <message>
-        <source>The station's callsign, up to 6 characters</source>
+        <source>The station&apos;s callsign, up to 6 characters</source>
         <translation>Das Rufzeichen der Station, bis zu 6 Zeichen</translation>
     </message>
     <message>
@@ -455,7 +455,7 @@ APRS Protocol Reference</translation>
         <translation>SSID</translation>
     </message>
     <message>
-        <source>The station's SSID</source>
+        <source>The station&apos;s SSID</source>
         <translation>Die SSID der Station</translation>
     </message>
     <message>
@@ -471,7 +471,7 @@ APRS Protocol Reference</translation>
         <translation>Baken-Pfad</translation>
     </message>
     <message>
-        <source>The path of the digipeater's own beacons</source>
+        <source>The path of the digipeater&apos;s own beacons</source>
         <translation>Der Pfad der eigenen Baken des Digipeaters</translation>
     </message>
     <message>
@@ -479,7 +479,7 @@ APRS Protocol Reference</translation>
         <translation>Telemetrie-Kennzeichen</translation>
     </message>
     <message>
-        <source>Opens the maker's web site</source>
+        <source>Opens the maker&apos;s web site</source>
         <translation>Öffnet die Website des Herstellers</translation>
     </message>
     <message>

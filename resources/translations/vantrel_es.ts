@@ -106,7 +106,7 @@ Pulse Interrumpir para cerrar el programa.</translation>
         <translation>Nombre</translation>
     </message>
     <message>
-        <source>The object's name, 3 to 9 characters</source>
+        <source>The object&apos;s name, 3 to 9 characters</source>
         <translation>El nombre del objeto, de 3 a 9 caracteres</translation>
     </message>
     <message>
@@ -447,7 +447,7 @@ APRS Protocol Reference</translation>
         <translation>Indicativo</translation>
     </message>
     <message>
-        <source>The station's callsign, up to 6 characters</source>
+        <source>The station&apos;s callsign, up to 6 characters</source>
         <translation>El indicativo de la estación, hasta 6 caracteres</translation>
     </message>
     <message>
@@ -455,7 +455,7 @@ APRS Protocol Reference</translation>
         <translation>SSID</translation>
     </message>
     <message>
-        <source>The station's SSID</source>
+        <source>The station&apos;s SSID</source>
         <translation>El SSID de la estación</translation>
     </message>
     <message>
@@ -471,7 +471,7 @@ APRS Protocol Reference</translation>
         <translation>Ruta de las balizas</translation>
     </message>
     <message>
-        <source>The path of the digipeater's own beacons</source>
+        <source>The path of the digipeater&apos;s own beacons</source>
         <translation>La ruta de las balizas propias del digipeater</translation>
     </message>
     <message>
@@ -479,7 +479,7 @@ APRS Protocol Reference</translation>
         <translation>Indicador de telemetría</translation>
     </message>
     <message>
-        <source>Opens the maker's web site</source>
+        <source>Opens the maker&apos;s web site</source>
         <translation>Abre el sitio web del fabricante</translation>
     </message>
     <message>

@@ -106,7 +106,7 @@ Pressione Cancelar para encerrar o programa.</translation>
         <translation>Nome</translation>
     </message>
     <message>
-        <source>The object's name, 3 to 9 characters</source>
+        <source>The object&apos;s name, 3 to 9 characters</source>
         <translation>O nome do objeto, de 3 a 9 caracteres</translation>
     </message>
     <message>
@@ -447,7 +447,7 @@ APRS Protocol Reference</translation>
         <translation>Indicativo</translation>
     </message>
     <message>
-        <source>The station's callsign, up to 6 characters</source>
+        <source>The station&apos;s callsign, up to 6 characters</source>
         <translation>O indicativo da estação, até 6 caracteres</translation>
     </message>
     <message>
@@ -455,7 +455,7 @@ APRS Protocol Reference</translation>
         <translation>SSID</translation>
     </message>
     <message>
-        <source>The station's SSID</source>
+        <source>The station&apos;s SSID</source>
         <translation>O SSID da estação</translation>
     </message>
     <message>
@@ -471,7 +471,7 @@ APRS Protocol Reference</translation>
         <translation>Rota dos beacons</translation>
     </message>
     <message>
-        <source>The path of the digipeater's own beacons</source>
+        <source>The path of the digipeater&apos;s own beacons</source>
         <translation>O caminho dos beacons do próprio digipeater</translation>
     </message>
     <message>
@@ -479,7 +479,7 @@ APRS Protocol Reference</translation>
         <translation>Indicador de telemetria</translation>
     </message>
     <message>
-        <source>Opens the maker's web site</source>
+        <source>Opens the maker&apos;s web site</source>
         <translation>Abre o site do fabricante</translation>
     </message>
     <message>
