@@ -3,12 +3,14 @@
 #include "app/core/receivebuffer.h"
 
 #include "app/core/apperror.h"
+#include "app/core/fileattributes.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
@@ -28,9 +30,9 @@ bool isBreak(char c)
     return c == '\r' || c == '\n';
 }
 
-[[noreturn]] void cannotCreate(const std::string &fileName)
+[[noreturn]] void cannotCreate(const std::string &fileName, const std::string &why = {})
 {
-    throw AppError("Unable to create file \"" + fileName + "\"");
+    throw AppError("Unable to create file \"" + fileName + "\"" + (why.empty() ? "" : ": " + why));
 }
 
 [[noreturn]] void cannotOpen(const std::string &fileName, const std::string &why = {})
@@ -45,6 +47,12 @@ bool writeAll(int fd, const std::string &bytes)
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // A descriptor the caller left non-blocking: wait until it takes more.
+            pollfd ready { fd, POLLOUT, 0 };
+            if (::poll(&ready, 1, -1) >= 0 || errno == EINTR)
+                continue;
+        }
         if (n <= 0)
             return false;
         done += size_t(n);
@@ -54,16 +62,18 @@ bool writeAll(int fd, const std::string &bytes)
 
 // Where a save through this name lands. A link on /proc (such as /dev/stdout, which leads to
 // /proc/self/fd/1) stands for a descriptor another program opened: following it would replace
-// the file behind the descriptor instead of writing to the stream, so it is not followed.
+// the file behind the descriptor instead of writing to the stream, so it is not followed. When
+// the descriptor is one of this process's own, the save writes to it, at its own offset.
 struct SaveTarget
 {
     fs::path path;
     bool stream = false;
+    std::optional<int> descriptor; // of this process, for a stream
 };
 
 SaveTarget resolveSaveTarget(const std::string &fileName)
 {
-    SaveTarget target { fs::path(fileName) };
+    SaveTarget target { fs::path(fileName), false, std::nullopt };
     for (int hop = 0; hop < maxLinkHops; ++hop) {
         struct stat st;
         if (::lstat(target.path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
@@ -74,6 +84,7 @@ SaveTarget resolveSaveTarget(const std::string &fileName)
         struct statfs where;
         if (::statfs(folder.c_str(), &where) == 0 && where.f_type == procFileSystemMagic) {
             target.stream = true;
+            target.descriptor = OwnDescriptorNamed(folder, target.path.filename());
             return target;
         }
         std::error_code ec;
@@ -85,14 +96,23 @@ SaveTarget resolveSaveTarget(const std::string &fileName)
     cannotCreate(fileName);
 }
 
-// Writes into what is already there, with no temporary file: devices, pipes and streams.
+// Writes into what is already there, with no temporary file: devices, pipes and streams. The
+// open does not wait: a pipe that no program reads is refused at once instead of holding the
+// save until one comes, and a terminal line does not wait for its carrier.
 void writeInPlace(
     const fs::path &path, int flags, const std::string &bytes, const std::string &fileName)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | flags);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK | flags);
+    if (fd < 0 && errno == ENXIO) {
+        struct stat st;
+        if (::stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode))
+            cannotCreate(fileName, "it is a pipe that no program reads");
+    }
     if (fd < 0)
         cannotCreate(fileName);
-    const bool ok = writeAll(fd, bytes);
+    const int status = ::fcntl(fd, F_GETFL);
+    const bool ok
+        = status >= 0 && ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == 0 && writeAll(fd, bytes);
     if (::close(fd) != 0 || !ok)
         cannotCreate(fileName);
 }
@@ -112,8 +132,10 @@ void overwriteRegularFile(
         cannotCreate(fileName);
 }
 
-// Replaces (or creates) a regular file with a complete new one. Returns false, with nothing
-// changed, when the folder cannot take the temporary file.
+// Replaces (or creates) a regular file with a complete new one that keeps the old one's mode,
+// extended attributes and POSIX ACL, and for root its owner. Returns false, with nothing
+// changed, when the folder cannot take the temporary file or the new file cannot carry all that
+// the old one has; the caller then writes the old file in place, which keeps everything.
 bool replaceRegularFile(const fs::path &path, const struct stat *old, const std::string &bytes,
     const std::string &fileName)
 {
@@ -135,7 +157,15 @@ bool replaceRegularFile(const fs::path &path, const struct stat *old, const std:
     }
     // Only root may give a file away; the owner goes first, as changing it clears set-id bits.
     const bool owned = !old || ::geteuid() != 0 || ::fchown(fd, old->st_uid, old->st_gid) == 0;
-    const bool ok = owned && writeAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    // The attributes go after the bytes (a write clears file capabilities) and before the
+    // mode: an ACL sets the group bits, which the mode then repeats as they were.
+    const bool written = owned && writeAll(fd, bytes);
+    if (written && old && !MirrorExtendedAttributes(path, fd)) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    const bool ok = written && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!ok || !closed || ::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
@@ -193,8 +223,16 @@ std::string ReceiveBuffer::line0() const
 void ReceiveBuffer::saveToFile(const std::string &fileName) const
 {
     const SaveTarget target = resolveSaveTarget(fileName);
+    if (target.descriptor) {
+        // This process's own descriptor: written where it stands, as a shell's redirection
+        // expects, whatever it is (file, pipe, socket, terminal).
+        if (!writeAll(*target.descriptor, m_text))
+            cannotCreate(fileName);
+        return;
+    }
     if (target.stream) {
-        // Appending keeps what a shell's ">>" put there, and is harmless on a pipe or terminal.
+        // Another process's descriptor: appending keeps what is there, and is harmless on a
+        // pipe or terminal.
         writeInPlace(target.path, O_APPEND, m_text, fileName);
         return;
     }

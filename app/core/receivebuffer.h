@@ -32,11 +32,15 @@ public:
 
     // Writes the bytes unchanged. A regular file is replaced only by a complete new one (a
     // temporary file beside it, renamed over it), so a failed save leaves it as it was; its
-    // permission bits, and for root its owner and group, are kept. A link keeps being a link:
-    // the file it leads to is replaced, or created when it is missing. A device, a pipe or a
-    // stream (such as /dev/stdout) is written in place, as any program writes to it. Where the
-    // folder cannot take the temporary file but the file itself is writable, the file is
-    // written in place. Throws AppError("Unable to create file \"...\"").
+    // permission bits, extended attributes and POSIX ACL, and for root its owner and group, are
+    // kept. Another hard link of the file keeps the old bytes. A link keeps being a link: the
+    // file it leads to is replaced, or created when it is missing. A device or a pipe is written
+    // in place, as any program writes to it; a pipe that no program reads is refused at once. A
+    // name for one of this process's own descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N)
+    // writes to that descriptor, at its own offset. Where the folder cannot take the temporary
+    // file, or the new file cannot carry the old one's attributes, but the file itself is
+    // writable, the file is written in place. Throws AppError("Unable to create file \"...\""),
+    // with the reason appended where there is one to tell.
     void saveToFile(const std::string &fileName) const;
     // Makes the file's bytes the text, unchanged. Only a regular file of at most MaxInputBytes
     // is read. Throws AppError("Unable to open file \"...\"") when it cannot be opened, with

@@ -8,10 +8,13 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using Pieces = std::vector<std::string>;
@@ -41,6 +44,31 @@ struct SaveScene
 
 // Descriptors a scene keeps open until the test's end.
 std::vector<int> openedByScene;
+
+// A POSIX ACL as the kernel stores it in system.posix_acl_access: version 2, then entries of
+// tag, permissions and id. This one gives user 4321 read and write beside the owner.
+std::string aclGivingUser4321ReadWrite()
+{
+    const auto entry = [](uint16_t tag, uint16_t permissions, uint32_t id) {
+        std::string bytes(8, '\0');
+        std::memcpy(bytes.data(), &tag, 2);
+        std::memcpy(bytes.data() + 2, &permissions, 2);
+        std::memcpy(bytes.data() + 4, &id, 4);
+        return bytes;
+    };
+    const uint32_t version = 2;
+    const uint32_t none = 0xFFFFFFFF;
+    return std::string(reinterpret_cast<const char *>(&version), 4) + entry(0x01, 6, none)
+        + entry(0x02, 6, 4321) + entry(0x04, 4, none) + entry(0x10, 6, none) + entry(0x20, 0, none);
+}
+
+// An extended attribute's value, or "<none>".
+std::string attribute(const std::string &path, const char *name)
+{
+    char value[256];
+    const ssize_t n = ::getxattr(path.c_str(), name, value, sizeof value);
+    return n < 0 ? std::string("<none>") : std::string(value, size_t(n));
+}
 
 } // namespace
 
@@ -292,6 +320,36 @@ void TestCore::saveThroughName_data()
                [=](const std::string &folder) {
                    return is(readFile(folder + "/log.txt"), "earlier lines\n" + saved);
                } };
+    // "{ echo a; vantrel-cli make /dev/stdout ...; echo b; } > f": the save writes through the
+    // descriptor itself, so what comes after it lands after it.
+    QTest::newRow("own descriptor written at its own offset")
+        << SaveScene { [](const std::string &folder) {
+                          const int fd = ::open(
+                              (folder + "/out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                          openedByScene.push_back(fd);
+                          return ::write(fd, "a\n", 2) == 2 ? "/dev/fd/" + std::to_string(fd)
+                                                            : std::string();
+                      },
+               [=](const std::string &folder) {
+                   const bool after = ::write(openedByScene.back(), "b\n", 2) == 2;
+                   return after ? is(readFile(folder + "/out.txt"), "a\n" + saved + "b\n")
+                                : std::string("the descriptor took no more bytes");
+               } };
+    QTest::newRow("socket through /proc/self/fd")
+        << SaveScene { [](const std::string &) {
+                          int ends[2];
+                          if (::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0)
+                              return std::string();
+                          openedByScene.push_back(ends[0]);
+                          openedByScene.push_back(ends[1]);
+                          return "/proc/self/fd/" + std::to_string(ends[0]);
+                      },
+               [=](const std::string &) {
+                   char bytes[64] = {};
+                   const ssize_t n
+                       = ::recv(openedByScene.back(), bytes, sizeof bytes, MSG_DONTWAIT);
+                   return is(std::string(bytes, size_t(std::max<ssize_t>(n, 0))), saved);
+               } };
     QTest::newRow("FIFO written in place")
         << SaveScene { [](const std::string &folder) {
                           const std::string fifo = folder + "/pipe";
@@ -348,6 +406,58 @@ void TestCore::saveThroughName_data()
                    return (st.st_mode & 07777) == 0640 ? std::string()
                                                        : std::string("mode changed");
                } };
+    QTest::newRow("extended attributes and POSIX ACL kept") << SaveScene {
+        [](const std::string &folder) {
+            const std::string file = folder + "/station.cfg";
+            const std::string acl = aclGivingUser4321ReadWrite();
+            writeFile(file, "old");
+            const bool set = ::setxattr(file.c_str(), "user.origin", "club", 4, 0) == 0
+                && ::setxattr(file.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0)
+                    == 0;
+            return set ? file : std::string();
+        },
+        [=](const std::string &folder) {
+            const std::string file = folder + "/station.cfg";
+            if (attribute(file, "user.origin") != "club")
+                return std::string("user.origin lost");
+            return attribute(file, "system.posix_acl_access") == aclGivingUser4321ReadWrite()
+                ? is(readFile(file), saved)
+                : std::string("ACL lost");
+        }
+    };
+    QTest::newRow("no ACL inherited from the folder by a file that had none") << SaveScene {
+        [](const std::string &folder) {
+            writeFile(folder + "/station.cfg", "old");
+            ::chmod((folder + "/station.cfg").c_str(), 0640);
+            std::string acl = aclGivingUser4321ReadWrite();
+            return ::setxattr(folder.c_str(), "system.posix_acl_default", acl.data(), acl.size(), 0)
+                    == 0
+                ? folder + "/station.cfg"
+                : std::string();
+        },
+        [](const std::string &folder) {
+            const std::string file = folder + "/station.cfg";
+            struct stat st;
+            ::stat(file.c_str(), &st);
+            if (attribute(file, "system.posix_acl_access") != "<none>")
+                return std::string("an ACL was added");
+            return (st.st_mode & 07777) == 0640 ? std::string() : std::string("mode changed");
+        }
+    };
+    // A save replaces the name it is given; another hard link keeps the old bytes.
+    QTest::newRow("hard link: the other name keeps the old file") << SaveScene {
+        [](const std::string &folder) {
+            writeFile(folder + "/station.cfg", "old");
+            return ::link((folder + "/station.cfg").c_str(), (folder + "/other.cfg").c_str()) == 0
+                ? folder + "/station.cfg"
+                : std::string();
+        },
+        [=](const std::string &folder) {
+            const std::string other = readFile(folder + "/other.cfg");
+            return other == "old" ? is(readFile(folder + "/station.cfg"), saved)
+                                  : "other.cfg holds \"" + other + "\"";
+        }
+    };
     QTest::newRow("owner and group kept when run as root")
         << SaveScene { [](const std::string &folder) {
                           if (::geteuid() != 0)

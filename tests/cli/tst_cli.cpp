@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,6 +24,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(std::string)
 
@@ -493,21 +495,27 @@ void TestCli::readFailures_data()
     QTest::addColumn<std::string>("beforeRecord");
     QTest::addColumn<std::string>("record"); // what the device holds; empty: the start values
     QTest::addColumn<int>("vanishAfterSending"); // bytes the device sends before it goes; -1 never
-    QTest::addColumn<QByteArray>("message"); // %1 stands for the port
+    QTest::addColumn<QByteArray>("message"); // %1 stands for the port, %2 for the output
+    QTest::addColumn<bool>("intoPipe"); // the output is a FIFO that no program reads
     QTest::newRow("silent device") << true << std::string() << std::string() << -1
-                                   << QByteArray("Serial communications failed!\n");
-    QTest::newRow("leading line break") << false << std::string("\r\n") << std::string() << -1
-                                        << QByteArray("No settings found in the device reply!\n");
+                                   << QByteArray("Serial communications failed!\n") << false;
+    QTest::newRow("leading line break")
+        << false << std::string("\r\n") << std::string() << -1
+        << QByteArray("No settings found in the device reply!\n") << false;
     std::string badSsid = BuildRecord(DeviceSettings {});
     badSsid.replace(6, 2, "1x");
     QTest::newRow("conversion error names the port and the setting")
         << false << std::string() << badSsid << -1
-        << QByteArray("%1: ssid: \"1x\" is an invalid integer\n");
+        << QByteArray("%1: ssid: \"1x\" is an invalid integer\n") << false;
     // Reported when it goes, not after the three seconds.
     QTest::newRow("device gone in the middle of its reply")
         << false << std::string() << std::string() << 200
         << QByteArray("Serial communications failed!\nThe device went away during the exchange "
-                      "(unplugged, switched off or reset).\n");
+                      "(unplugged, switched off or reset).\n")
+        << false;
+    QTest::newRow("output a pipe that no program reads")
+        << false << std::string() << std::string() << -1
+        << QByteArray("Unable to create file \"%2\": it is a pipe that no program reads\n") << true;
 }
 
 void TestCli::readFailures()
@@ -517,6 +525,7 @@ void TestCli::readFailures()
     QFETCH(std::string, record);
     QFETCH(int, vanishAfterSending);
     QFETCH(QByteArray, message);
+    QFETCH(bool, intoPipe);
     QTemporaryDir dir;
     VirtualDevice::Behaviour behaviour;
     behaviour.silent = silent;
@@ -525,13 +534,18 @@ void TestCli::readFailures()
     if (record.empty())
         record = BuildRecord(DeviceSettings {});
     VirtualDevice device(record, behaviour);
+    const QString output = dir.filePath("never.cfg");
+    if (intoPipe)
+        QCOMPARE(::mkfifo(QFile::encodeName(output).constData(), 0600), 0);
     QElapsedTimer clock;
     clock.start();
-    const Run run = runCli({ "read", "--port", QString::fromStdString(device.portPath()), "-o",
-        dir.filePath("never.cfg") });
+    const Run run
+        = runCli({ "read", "--port", QString::fromStdString(device.portPath()), "-o", output });
     QCOMPARE(run.exitCode, 2);
-    QCOMPARE(run.err, message.replace("%1", QByteArray::fromStdString(device.portPath())));
-    QVERIFY(!QFile::exists(dir.filePath("never.cfg")));
+    QCOMPARE(run.err,
+        message.replace("%1", QByteArray::fromStdString(device.portPath()))
+            .replace("%2", output.toUtf8()));
+    QCOMPARE(QFileInfo(output).exists(), intoPipe);
     if (vanishAfterSending >= 0)
         QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
 }
@@ -549,6 +563,13 @@ void TestCli::shellUse_data()
            "|| exit $?; test \"$(head -n 1 log.txt)\" = earlier || exit 90; "
            "test \"$(tail -c 540 log.txt)\" = \"$(cat \"$START\")\" || exit 91"
         << 0 << QByteArray();
+    QTest::newRow("make to /dev/stdout between other output keeps every byte")
+        << "{ echo a; echo '{}' | \"$CLI\" make /dev/stdout --from - || exit $?; echo b; } > f; "
+           "{ echo a; cat \"$START\"; echo b; } > want; cmp f want || exit 90"
+        << 0 << QByteArray();
+    QTest::newRow("make into a pipe that no program reads")
+        << "mkfifo p; echo '{}' | timeout 20 \"$CLI\" make p --from -" << 2
+        << QByteArray("Unable to create file \"p\": it is a pipe that no program reads\n");
     QTest::newRow("make to - writes standard output")
         << "echo '{}' | \"$CLI\" make - --from - > out.cfg && cmp out.cfg \"$START\"" << 0
         << QByteArray();

@@ -9,8 +9,10 @@
 #include "tests/cli/clirun.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(std::string)
 
@@ -53,6 +55,7 @@ private slots:
     void verifiedUpload();
     void verifyFindsWhatTheDeviceStoredWrongly();
     void backupKeepsTheDevicesBytes();
+    void failedBackupUploadsNothing_data();
     void failedBackupUploadsNothing();
     void uploadSendsWhatTheFileHolds_data();
     void uploadSendsWhatTheFileHolds();
@@ -276,31 +279,48 @@ void TestCliCompare::backupKeepsTheDevicesBytes()
         run.err, "Device settings saved to " + backup.toUtf8() + "\nConfiguration uploaded!\n");
 }
 
+void TestCliCompare::failedBackupUploadsNothing_data()
+{
+    QTest::addColumn<bool>("unreadable"); // the device sends no readable settings
+    QTest::addColumn<bool>("intoPipe"); // the backup is a FIFO that no program reads
+    QTest::addColumn<QByteArray>("why");
+    QTest::newRow("device sends no readable settings")
+        << true << false << QByteArray("No settings found in the device reply!");
+    QTest::newRow("backup into a pipe that no program reads")
+        << false << true << QByteArray("it is a pipe that no program reads");
+}
+
 void TestCliCompare::failedBackupUploadsNothing()
 {
-    // The device answers the handshake but sends no readable settings.
+    QFETCH(bool, unreadable);
+    QFETCH(bool, intoPipe);
+    QFETCH(QByteArray, why);
     VirtualDevice::Behaviour behaviour;
-    behaviour.beforeRecord = "\r\n";
+    if (unreadable)
+        behaviour.beforeRecord = "\r\n";
     const std::string held = startRecordWith([](DeviceSettings &s) { s.callsign = "PY5OLD"; });
     VirtualDevice device(held, behaviour);
     QTemporaryDir dir;
     const QString backup = dir.filePath("before.cfg");
+    if (intoPipe)
+        QCOMPARE(::mkfifo(QFile::encodeName(backup).constData(), 0600), 0);
     const QStringList upload = { "upload", "--port", portOf(device), "--backup", backup,
         VANTREL_TEST_DATA "/start-values.cfg" };
 
     const Run refused = runCli(upload);
     QCOMPARE(refused.exitCode, 2);
+    QVERIFY2(refused.err.contains(why), refused.err.constData());
     QCOMPARE(lastLine(refused.err),
         QByteArray("No backup, so nothing was uploaded (--force uploads anyway)."));
     QCOMPARE(device.receivedText(), std::string());
     QCOMPARE(device.record(), held);
-    QVERIFY(!QFile::exists(backup));
+    QCOMPARE(QFileInfo(backup).isFile(), false);
 
     const Run forced = runCli(upload + QStringList { "--force" });
     QCOMPARE(forced.exitCode, 0);
     QVERIFY(forced.err.contains("No backup; uploading anyway (--force).\n"));
     QCOMPARE(device.record(), startRecord);
-    QVERIFY(!QFile::exists(backup));
+    QCOMPARE(QFileInfo(backup).isFile(), false);
 }
 
 // The file's bytes go out as the file holds them, however they came into it, and --verify
