@@ -7,23 +7,8 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QUtf8StringView>
 
 namespace {
-
-// The length of the UTF-8 character that starts at bytes[i], or 0 when none does.
-size_t utf8CharacterAt(std::string_view bytes, size_t i)
-{
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    const size_t length = lead < 0x80  ? 1
-        : lead >= 0xC2 && lead <= 0xDF ? 2
-        : lead >= 0xE0 && lead <= 0xEF ? 3
-        : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                       : 0;
-    if (length == 0 || i + length > bytes.size())
-        return 0;
-    return QUtf8StringView(bytes.data() + i, qsizetype(length)).isValidUtf8() ? length : 0;
-}
 
 // A byte that is not UTF-8, kept by ArgumentFromBytes: a low surrogate with no high one before it.
 bool isKeptByte(const QString &text, qsizetype i)
@@ -45,7 +30,7 @@ QString ArgumentFromBytes(std::string_view bytes)
 {
     QString text;
     for (size_t i = 0; i < bytes.size();) {
-        if (const size_t n = utf8CharacterAt(bytes, i); n > 0) {
+        if (const size_t n = Utf8CharacterAt(bytes, i); n > 0) {
             text += QString::fromUtf8(bytes.data() + i, qsizetype(n));
             i += n;
         } else {
@@ -75,8 +60,11 @@ std::string TerminalText(std::string_view bytes)
 {
     std::string text;
     for (size_t i = 0; i < bytes.size();) {
-        const size_t n = utf8CharacterAt(bytes, i);
-        if (n == 0 || (IsControlByte(bytes[i]) && bytes[i] != '\n')) {
+        const size_t n = Utf8CharacterAt(bytes, i);
+        if (IsUtf8C1ControlAt(bytes, i)) {
+            text += hexEscaped(bytes[i]) + hexEscaped(bytes[i + 1]);
+            i += 2;
+        } else if (n == 0 || (IsControlByte(bytes[i]) && bytes[i] != '\n')) {
             text += hexEscaped(bytes[i++]);
         } else {
             text.append(bytes.substr(i, n));

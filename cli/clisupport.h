@@ -58,8 +58,9 @@ int guarded(Io &io, const std::function<int()> &body);
 QString ArgumentFromBytes(std::string_view bytes);
 std::string ArgumentBytes(const QString &argument);
 
-// Bytes safe to print on a terminal: control characters and bytes that are not UTF-8 are
-// written as \xNN. Line breaks stay: a message may have several lines.
+// Bytes safe to print on a terminal: control characters, C1 ones (U+0080 to U+009F) included,
+// and bytes that are not UTF-8 are written as \xNN. Line breaks stay: a message may have
+// several lines.
 std::string TerminalText(std::string_view bytes);
 
 // Commands whose status 1 is an answer (ExitFound), as diff(1) has it, report every trouble,

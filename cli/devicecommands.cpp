@@ -31,7 +31,9 @@ int RunPorts(const QStringList &arguments, Io &io)
     for (const std::string &port : state.serialPorts()) {
         const std::optional<UsbIdentity> usb = PortUsbIdentity(state, port);
         if (!parser.isSet(json)) {
-            io.out << port << (usb ? "  " + UsbDescription(state, port) : std::string()) << "\n";
+            io.out << TerminalText(
+                port + (usb ? "  " + UsbDescription(state, port) : std::string()))
+                   << "\n";
             continue;
         }
         QJsonObject entry { { "path", QStringFromBytes(port) } };

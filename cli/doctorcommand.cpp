@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vantrel-cli doctor: a preflight of the machine and, with --port, of the device. One line per
 // check, ok, warn or fail, with a fix for each warn and fail; exit status 2 when a check fails.
+#include "app/core/textfuncs.h"
 #include "cli/commands.h"
 #include "cli/headlessexchange.h"
 #include "seriallink/device/doctorchecks.h"
@@ -12,30 +13,33 @@ CheckResult openFailure(const std::string &port, const std::string &message)
 {
     const std::size_t reasonAt = message.find('\n');
     std::string reason = reasonAt == std::string::npos ? message : message.substr(reasonAt + 1);
-    std::string fix = "`vantrel-cli read --port " + port + "` shows what happens.";
+    std::string fix = "`vantrel-cli read --port " + ShellQuoted(port) + "` shows what happens.";
     if (const std::size_t fixAt = reason.find("\nFix: "); fixAt != std::string::npos) {
         fix = reason.substr(fixAt + 6);
         reason.erase(fixAt);
     }
     if (!reason.empty() && reason.back() == '.')
         reason.pop_back();
-    return { CheckStatus::Fail, port + " does not open: " + reason, fix };
+    return { CheckStatus::Fail, EscapeControlBytes(port) + " does not open: " + reason, fix };
 }
 
 // Opens the port and reads as `read` does: one open, so the board resets once.
 std::vector<CheckResult> deviceChecks(const QString &port)
 {
-    const std::string path = port.toStdString();
+    const std::string path = ArgumentBytes(port);
+    const std::string shownPath = EscapeControlBytes(path);
     try {
         HeadlessExchange exchange(nullptr);
         const DeviceSettings settings = exchange.read(port);
-        return { { CheckStatus::Ok, path + " opens", {} },
-            { CheckStatus::Ok, "a read found settings (callsign " + settings.callsign + ")", {} } };
+        return { { CheckStatus::Ok, shownPath + " opens", {} },
+            { CheckStatus::Ok,
+                "a read found settings (callsign " + EscapeControlBytes(settings.callsign) + ")",
+                {} } };
     } catch (const AppError &e) {
         const std::string message = e.what();
         if (message.rfind("Could not open device ", 0) == 0)
             return { openFailure(path, message) };
-        return { { CheckStatus::Ok, path + " opens", {} },
+        return { { CheckStatus::Ok, shownPath + " opens", {} },
             { CheckStatus::Fail, "a read found no settings: " + message,
                 "check the cable and that the board is powered and runs the Vantrel firmware; "
                 "opening the port resets the board (DTR), which then sends its settings." } };
@@ -50,7 +54,8 @@ int RunDoctor(const QStringList &arguments, Io &io)
     parser.setApplicationDescription(QStringLiteral(
         "Checks what keeps serial ports from working: ports present, group membership, "
         "ModemManager, brltty, lock files; with --port, that the port opens and a read finds "
-        "settings. Exit status 2 when a check fails."));
+        "settings. Exit status 2 when a check fails. Names are printed escaped, and the "
+        "commands in fixes quote them for the shell."));
     const QCommandLineOption port = portOption();
     parser.addOption(port);
     const QString usage = QStringLiteral("doctor");
@@ -61,7 +66,7 @@ int RunDoctor(const QStringList &arguments, Io &io)
     if (parser.isSet(port) && parser.value(port).isEmpty())
         return badUsage(io, usage, "--port needs a device path");
     const QString path = parser.value(port);
-    std::vector<CheckResult> checks = RunPortChecks(systemState(), path.toStdString());
+    std::vector<CheckResult> checks = RunPortChecks(systemState(), ArgumentBytes(path));
     const bool present = checks.front().status != CheckStatus::Fail;
     if (!path.isEmpty() && present) {
         for (CheckResult &c : deviceChecks(path))
@@ -69,7 +74,7 @@ int RunDoctor(const QStringList &arguments, Io &io)
     }
     bool failed = false;
     for (const CheckResult &c : checks) {
-        io.out << FormatCheck(c) << "\n";
+        io.out << TerminalText(FormatCheck(c)) << "\n";
         failed = failed || c.status == CheckStatus::Fail;
     }
     return failed ? ExitFailure : ExitOk;

@@ -37,7 +37,21 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 bool IsControlByte(char c);
 bool HasControlBytes(std::string_view text);
 
+// The length of the UTF-8 character that starts at text[i] (1 to 4), or 0 when none does: a
+// stray continuation byte, an overlong form, a surrogate or a character cut short.
+size_t Utf8CharacterAt(std::string_view text, size_t i);
+
 // The text with every control character written as \xNN (two lower-case hex digits), so that a
-// message can show it whole: nothing is cut at a NUL and nothing reaches a terminal raw. Other
-// bytes stay as they are.
+// message can show it whole: nothing is cut at a NUL and nothing reaches a terminal raw. The C1
+// controls U+0080 to U+009F count as much as the C0 ones: their two UTF-8 bytes are written as
+// \xc2\xNN, and a byte 0x80 to 0x9F that is no part of a UTF-8 character (a C1 control in a
+// Latin-1 text) as \xNN. Other bytes stay as they are.
 std::string EscapeControlBytes(std::string_view text);
+// True for the UTF-8 form of a C1 control (U+0080 to U+009F) at text[i].
+bool IsUtf8C1ControlAt(std::string_view text, size_t i);
+
+// The word as a POSIX shell reads it back unchanged, for a command that a message suggests: a
+// word of letters, digits and _@%+=:,./- stays as it is; any other in single quotes; one that
+// holds control characters, C1 ones included, or bytes that are not UTF-8, in $'...' with those
+// written as \xNN, so that neither the terminal nor the shell acts on them.
+std::string ShellQuoted(std::string_view word);

@@ -2,11 +2,13 @@
 // Application object and error dialog.
 #include "app/gui/application.h"
 
+#include "app/core/textfuncs.h"
 #include "app/device/qtbytes.h"
 #include "app/gui/desktopstyle.h"
 #include "app/gui/prompts.h"
 
 #include <QFont>
+#include <QStringList>
 #include <QWidget>
 #include <cstdlib>
 
@@ -39,7 +41,12 @@ bool VantrelApplication::notify(QObject *receiver, QEvent *event)
 
 QString errorDialogText(const QString &message)
 {
-    QString text = message;
+    // A message may quote a name or a value as it came: its control characters, C0 and C1, are
+    // shown as \xNN, as everywhere else, and only its line breaks stay.
+    QStringList lines = message.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = QStringFromBytes(EscapeControlBytes(BytesFromQString(line)));
+    QString text = lines.join(QLatin1Char('\n'));
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
     // The button names are those of Qt's translation of its message box buttons.

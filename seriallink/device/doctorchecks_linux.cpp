@@ -2,6 +2,7 @@
 // The machine checks of the doctor.
 #include "seriallink/device/doctorchecks.h"
 
+#include "app/core/textfuncs.h"
 #include "seriallink/device/portdiagnosis.h"
 
 #include <algorithm>
@@ -13,11 +14,18 @@ const char *const udevRuleFolders[] = { "/usr/lib/udev/rules.d", "/lib/udev/rule
 const char *const brlttyPrograms[]
     = { "/usr/bin/brltty", "/bin/brltty", "/usr/sbin/brltty", "/sbin/brltty" };
 
+// A name from the machine as a line shows it: lock files, ports, programs and groups may be
+// named by anyone, so their control characters are escaped. A fix quotes them for the shell.
+std::string shown(const std::string &name)
+{
+    return EscapeControlBytes(name);
+}
+
 std::string joined(const std::vector<std::string> &items)
 {
     std::string text;
     for (const std::string &item : items)
-        text += (text.empty() ? "" : ", ") + item;
+        text += (text.empty() ? "" : ", ") + shown(item);
     return text;
 }
 
@@ -37,7 +45,7 @@ std::vector<std::string> portsInQuestion(const SystemState &state, const std::st
 CheckResult portsPresent(const SystemState &state, const std::string &port)
 {
     if (!port.empty() && !state.exists(port)) {
-        return { CheckStatus::Fail, port + " does not exist: the device is not connected",
+        return { CheckStatus::Fail, shown(port) + " does not exist: the device is not connected",
             "plug it in; `vantrel-cli ports` lists the ports there are." };
     }
     std::vector<std::string> described;
@@ -56,31 +64,34 @@ CheckResult portsPresent(const SystemState &state, const std::string &port)
 CheckResult groupCheck(const SystemState &state, unsigned gid, const std::string &port)
 {
     const UserIdentity user = state.currentUser();
-    const std::string group = state.groupName(gid).value_or(std::to_string(gid));
-    const std::string usermod = "sudo usermod -aG " + group + " $USER, then log out and in.";
+    const std::string groupName = state.groupName(gid).value_or(std::to_string(gid));
+    const std::string group = shown(groupName);
+    const std::string usermod
+        = "sudo usermod -aG " + ShellQuoted(groupName) + " $USER, then log out and in.";
     const auto has = [gid](const std::vector<unsigned> &groups) {
         return std::find(groups.begin(), groups.end(), gid) != groups.end();
     };
-    const std::string owner = port.empty() ? "" : " (group of " + port + ")";
+    const std::string owner = port.empty() ? "" : " (group of " + shown(port) + ")";
+    const std::string userName = shown(user.name);
     const bool mayOpen = port.empty() || state.mayReadWrite(port);
     if (user.uid == 0)
-        return { CheckStatus::Ok, "user " + user.name + " may open every port", {} };
+        return { CheckStatus::Ok, "user " + userName + " may open every port", {} };
     if (has(user.sessionGroups))
         return { CheckStatus::Ok,
-            "user " + user.name + " and this session are in group " + group + owner, {} };
+            "user " + userName + " and this session are in group " + group + owner, {} };
     const CheckStatus problem = mayOpen ? CheckStatus::Warn : CheckStatus::Fail;
     if (has(state.groupsOfUser(user.name, user.gid))) {
         return { problem,
-            "user " + user.name + " is in group " + group + owner + ", but this session is not yet",
+            "user " + userName + " is in group " + group + owner + ", but this session is not yet",
             "you are already a member: log out and in." };
     }
     if (mayOpen && !port.empty()) {
         return { CheckStatus::Warn,
-            "user " + user.name + " is not in group " + group + owner
+            "user " + userName + " is not in group " + group + owner
                 + "; this desktop session may open it all the same, other sessions may not",
             usermod };
     }
-    return { problem, "user " + user.name + " is not in group " + group + owner, usermod };
+    return { problem, "user " + userName + " is not in group " + group + owner, usermod };
 }
 
 std::vector<CheckResult> groupChecks(const SystemState &state, const std::string &port)
@@ -168,8 +179,8 @@ CheckResult brlttyCheck(const SystemState &state)
         "brltty is installed and its udev rules (" + joined(active)
             + ") are active: it takes CH340 and CP210x adapters, whose ports then vanish",
         "if no braille display is used: sudo apt remove brltty (or mask its rules: sudo ln -s "
-        "/dev/null /etc/udev/rules.d/"
-            + active.front() + ")" };
+        "/dev/null "
+            + ShellQuoted("/etc/udev/rules.d/" + active.front()) + ")" };
 }
 
 std::vector<CheckResult> lockChecks(const SystemState &state, const std::string &port)
@@ -182,16 +193,17 @@ std::vector<CheckResult> lockChecks(const SystemState &state, const std::string 
         if (lock.ours)
             continue;
         if (!lock.alive) {
-            const std::string remove = (lock.ownerUid == uid ? "rm " : "sudo rm ") + lock.path;
+            const std::string remove
+                = (lock.ownerUid == uid ? "rm " : "sudo rm ") + ShellQuoted(lock.path);
             results.push_back({ CheckStatus::Warn,
-                "stale lock file " + lock.path + ": process " + std::to_string(lock.pid)
+                "stale lock file " + shown(lock.path) + ": process " + std::to_string(lock.pid)
                     + " is not running",
                 remove });
             continue;
         }
         const bool ofPort = portLock && portLock->path == lock.path;
         results.push_back({ ofPort ? CheckStatus::Fail : CheckStatus::Warn,
-            "lock file " + lock.path + " is held by " + lock.program + " (process "
+            "lock file " + shown(lock.path) + " is held by " + shown(lock.program) + " (process "
                 + std::to_string(lock.pid) + ")",
             "close that program if it should not hold the port." });
     }
@@ -207,7 +219,8 @@ std::string UsbDescription(const SystemState &state, const std::string &port)
     const std::optional<UsbIdentity> usb = PortUsbIdentity(state, port);
     if (!usb)
         return {};
-    return usb->vendorId + ":" + usb->productId + (usb->product.empty() ? "" : " " + usb->product);
+    return shown(
+        usb->vendorId + ":" + usb->productId + (usb->product.empty() ? "" : " " + usb->product));
 }
 
 std::vector<CheckResult> RunPortChecks(const SystemState &state, const std::string &port)

@@ -2,9 +2,14 @@
 // Port diagnostics over the system state.
 #include "seriallink/device/portdiagnosis.h"
 
+#include "app/core/textfuncs.h"
+
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <set>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -63,14 +68,132 @@ std::string modeText(unsigned mode)
     return text;
 }
 
+// A name from the machine (a path, a program, a group) as a message shows it: anyone may name a
+// lock file or a process, so nothing of it reaches a terminal raw. Commands quote it instead.
+std::string shown(const std::string &name)
+{
+    return EscapeControlBytes(name);
+}
+
 std::string busyText(const PortHolder &holder)
 {
-    const std::string who = (holder.program.empty() ? std::string("a program") : holder.program)
-        + " (process " + std::to_string(holder.pid) + ")";
+    const std::string who
+        = (holder.program.empty() ? std::string("a program") : shown(holder.program)) + " (process "
+        + std::to_string(holder.pid) + ")";
     return "The port is busy: " + who + " holds it"
-        + (holder.lockFile.empty() ? std::string() : ", see its lock file " + holder.lockFile)
+        + (holder.lockFile.empty() ? std::string()
+                                   : ", see its lock file " + shown(holder.lockFile))
         + ".\nFix: close that program (or end it with `kill " + std::to_string(holder.pid)
         + "`) and try again.";
+}
+
+// The user ids of a running process (real and effective), from its status.
+std::vector<unsigned> processUids(const SystemState &state, int pid)
+{
+    const std::string status
+        = state.readFile("/proc/" + std::to_string(pid) + "/status", 4096).value_or("");
+    const std::size_t at = status.find("\nUid:");
+    std::vector<unsigned> uids;
+    if (at == std::string::npos)
+        return uids;
+    std::size_t i = at + 5;
+    for (int field = 0; field < 2; ++field) {
+        while (i < status.size() && (status[i] == '\t' || status[i] == ' '))
+            ++i;
+        std::size_t end = i;
+        while (end < status.size() && status[end] >= '0' && status[end] <= '9')
+            ++end;
+        if (end == i || end - i > 9)
+            break;
+        uids.push_back(unsigned(std::stoul(status.substr(i, end - i))));
+        i = end;
+    }
+    return uids;
+}
+
+// A lock file speaks for the process it names only when that process could have written it:
+// the file's owner runs it. A planted file, or one left by a program whose process id has since
+// gone to another, names a process that does not hold the port.
+bool lockOwnedByItsProcess(const SystemState &state, const LockFile &lock)
+{
+    const std::vector<unsigned> uids = processUids(state, lock.pid);
+    return std::find(uids.begin(), uids.end(), lock.ownerUid) != uids.end();
+}
+
+// Whether two identities are one device: the same inode, or two nodes of the same character
+// device.
+bool sameDevice(const FileIdentity &a, const FileIdentity &b)
+{
+    if (a.dev == b.dev && a.ino == b.ino)
+        return true;
+    return S_ISCHR(a.mode) && S_ISCHR(b.mode) && a.rdev == b.rdev;
+}
+
+// The character devices the kernel's tty drivers serve, as (major, first minor, last minor),
+// from /proc/tty/drivers; nothing when it cannot be read.
+std::optional<std::vector<std::array<unsigned long, 3>>> ttyDeviceRanges(const SystemState &state)
+{
+    const std::optional<std::string> text = state.readFile("/proc/tty/drivers");
+    if (!text)
+        return std::nullopt;
+    std::vector<std::array<unsigned long, 3>> ranges;
+    std::size_t start = 0;
+    while (start < text->size()) {
+        std::size_t end = text->find('\n', start);
+        if (end == std::string::npos)
+            end = text->size();
+        std::vector<std::string> fields;
+        std::size_t i = start;
+        while (i < end) {
+            while (i < end && (*text)[i] == ' ')
+                ++i;
+            const std::size_t wordEnd = std::min(text->find(' ', i), end);
+            if (wordEnd > i)
+                fields.push_back(text->substr(i, wordEnd - i));
+            i = wordEnd;
+        }
+        start = end + 1;
+        if (fields.size() < 4)
+            continue;
+        char *rest = nullptr;
+        const unsigned long major = std::strtoul(fields[2].c_str(), &rest, 10);
+        if (!rest || *rest != '\0')
+            continue;
+        const unsigned long first = std::strtoul(fields[3].c_str(), &rest, 10);
+        const unsigned long last
+            = rest && *rest == '-' ? std::strtoul(rest + 1, nullptr, 10) : first;
+        ranges.push_back({ major, first, last });
+    }
+    return ranges;
+}
+
+// Why the path is no serial port, or nothing when it may be one: a serial port is a character
+// device that one of the kernel's tty drivers serves.
+std::optional<std::string> notASerialPort(const SystemState &state, const std::string &port)
+{
+    const std::optional<FileOwner> file = state.owner(port);
+    if (!file)
+        return std::nullopt;
+    std::string what;
+    if (S_ISREG(file->mode)) {
+        what = "a plain file";
+    } else if (S_ISDIR(file->mode)) {
+        what = "a folder";
+    } else if (!S_ISCHR(file->mode)) {
+        what = "no character device";
+    } else if (const auto ranges = ttyDeviceRanges(state)) {
+        const unsigned long major = ::major(dev_t(file->rdev));
+        const unsigned long minor = ::minor(dev_t(file->rdev));
+        const bool tty = std::any_of(ranges->begin(), ranges->end(),
+            [&](const auto &r) { return r[0] == major && minor >= r[1] && minor <= r[2]; });
+        if (!tty)
+            what = "a device of another kind (" + std::to_string(major) + ":"
+                + std::to_string(minor) + ")";
+    }
+    if (what.empty())
+        return std::nullopt;
+    return "Not a serial port: " + shown(port) + " is " + what + ".\n"
+        + "Fix: pick the device's port from the port list (`vantrel-cli ports` lists the ports).";
 }
 
 } // namespace
@@ -136,17 +259,22 @@ std::optional<LockFile> PortLockFile(const SystemState &state, const std::string
 
 std::optional<PortHolder> FindPortHolder(const SystemState &state, const std::string &port)
 {
-    if (const auto lock = PortLockFile(state, port); lock && lock->alive && !lock->ours)
+    if (const auto lock = PortLockFile(state, port);
+        lock && lock->alive && !lock->ours && lockOwnedByItsProcess(state, *lock))
         return PortHolder { lock->pid, lock->program, lock->path };
-    const std::vector<std::string> names = portNames(state, port);
+    // An open file counts by what it is, not by the name it was opened under: a name can stand
+    // for another file elsewhere (another mount namespace, a file since replaced).
+    const std::optional<FileIdentity> device = state.identity(port);
+    if (!device)
+        return std::nullopt;
     const int own = state.ownProcessId();
     for (int pid : state.processIds()) {
         if (pid == own)
             continue;
         const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
         for (const std::string &fd : state.listFolder(fds)) {
-            const auto target = state.readLink(fds + "/" + fd);
-            if (target && std::find(names.begin(), names.end(), *target) != names.end())
+            const auto open = state.identity(fds + "/" + fd);
+            if (open && sameDevice(*open, *device))
                 return PortHolder { pid, state.programName(pid), std::string() };
         }
     }
@@ -160,8 +288,8 @@ std::optional<std::string> PermissionProblem(const SystemState &state, const std
         return std::nullopt;
     const UserIdentity user = state.currentUser();
     const std::string group = state.groupName(file->gid).value_or(std::to_string(file->gid));
-    const std::string intro = "Permission denied: " + port + " (" + modeText(file->mode)
-        + ") belongs to group " + group;
+    const std::string intro = "Permission denied: " + shown(port) + " (" + modeText(file->mode)
+        + ") belongs to group " + shown(group);
     const bool groupMayOpen = (file->mode & 060) == 060 && file->gid != 0;
     if (!groupMayOpen) {
         return intro + ", which may not open it either; only its owner and root may.\n"
@@ -173,16 +301,18 @@ std::optional<std::string> PermissionProblem(const SystemState &state, const std
         return std::find(groups.begin(), groups.end(), file->gid) != groups.end();
     };
     if (!has(member)) {
-        return intro + ", and user " + user.name + " is not a member of " + group + ".\n"
-            + "Fix: sudo usermod -aG " + group + " $USER, then log out and in.";
+        return intro + ", and user " + shown(user.name) + " is not a member of " + shown(group)
+            + ".\n" + "Fix: sudo usermod -aG " + ShellQuoted(group)
+            + " $USER, then log out and in.";
     }
     if (!has(user.sessionGroups)) {
-        return intro + "; user " + user.name + " is a member of " + group
+        return intro + "; user " + shown(user.name) + " is a member of " + shown(group)
             + ", but this session started before that and does not have it yet.\n"
             + "Fix: you are already a member: log out and in.";
     }
-    return intro + ", and this session has " + group + ", yet the system refuses access.\n"
-        + "Fix: look at the device's rights with `ls -l " + port + "` and `getfacl " + port + "`.";
+    return intro + ", and this session has " + shown(group) + ", yet the system refuses access.\n"
+        + "Fix: look at the device's rights with `ls -l " + ShellQuoted(port) + "` and `getfacl "
+        + ShellQuoted(port) + "`.";
 }
 
 std::string OpenFailureReason(const SystemState &state, const std::string &port,
@@ -194,17 +324,19 @@ std::string OpenFailureReason(const SystemState &state, const std::string &port,
                "lists the ports).";
     }
     if (error == QSerialPort::DeviceNotFoundError || !state.exists(port)) {
-        return "The device is not connected: " + port + " does not exist.\n"
+        return "The device is not connected: " + shown(port) + " does not exist.\n"
             + "Fix: plug it in, then pick it from the port list (`vantrel-cli ports` lists "
               "the ports).";
     }
+    if (const auto why = notASerialPort(state, port))
+        return *why;
     if (const auto holder = FindPortHolder(state, port))
         return busyText(*holder);
     if (error == QSerialPort::PermissionError) {
         if (const auto lock = PortLockFile(state, port); lock && !lock->alive) {
-            return "A stale lock file blocks the port: " + lock->path + " names process "
+            return "A stale lock file blocks the port: " + shown(lock->path) + " names process "
                 + std::to_string(lock->pid) + ", which is no longer running.\nFix: sudo rm "
-                + lock->path;
+                + ShellQuoted(lock->path);
         }
         if (const auto problem = PermissionProblem(state, port))
             return *problem;
@@ -214,6 +346,6 @@ std::string OpenFailureReason(const SystemState &state, const std::string &port,
                "Fix: close the other programs that use the port (terminal programs, APRS "
                "clients) and try again.";
     }
-    return "The system says: " + errorText + ".\nFix: `vantrel-cli doctor --port " + port
-        + "` checks the port.";
+    return "The system says: " + errorText + ".\nFix: `vantrel-cli doctor --port "
+        + ShellQuoted(port) + "` checks the port.";
 }

@@ -15,6 +15,17 @@ struct FileOwner
     unsigned uid = 0;
     unsigned gid = 0;
     unsigned mode = 0; // st_mode: type and permission bits
+    unsigned long long rdev = 0; // st_rdev: the device numbers of a device node
+};
+
+// What tells two names of one file apart from two files: the file system and inode, and for a
+// device node the device it stands for.
+struct FileIdentity
+{
+    unsigned long long dev = 0;
+    unsigned long long ino = 0;
+    unsigned mode = 0;
+    unsigned long long rdev = 0;
 };
 
 struct UserIdentity
@@ -46,6 +57,9 @@ public:
     // Owner, group and mode of what the path names (links followed).
     virtual std::optional<FileOwner> owner(const std::string &path) const;
     bool exists(const std::string &path) const;
+    // The file the path names, links followed; for /proc/PID/fd/N the file that descriptor has
+    // open, whatever name it had then.
+    virtual std::optional<FileIdentity> identity(const std::string &path) const;
 
     // Whether the current user may open the file for reading and writing. Worked out from the
     // owner and the mode here; the live machine asks the kernel, which also knows ACLs.

@@ -97,7 +97,20 @@ std::optional<FileOwner> SystemState::owner(const std::string &path) const
     };
     if (::stat(full(path).c_str(), &info) != 0)
         return std::nullopt;
-    return FileOwner { unsigned(info.st_uid), unsigned(info.st_gid), unsigned(info.st_mode) };
+    return FileOwner { unsigned(info.st_uid), unsigned(info.st_gid), unsigned(info.st_mode),
+        static_cast<unsigned long long>(info.st_rdev) };
+}
+
+std::optional<FileIdentity> SystemState::identity(const std::string &path) const
+{
+    struct stat info
+    {
+    };
+    if (::stat(full(path).c_str(), &info) != 0)
+        return std::nullopt;
+    return FileIdentity { static_cast<unsigned long long>(info.st_dev),
+        static_cast<unsigned long long>(info.st_ino), unsigned(info.st_mode),
+        static_cast<unsigned long long>(info.st_rdev) };
 }
 
 bool SystemState::exists(const std::string &path) const

@@ -741,6 +741,9 @@ void TestWindow::errorDialogText_data()
                                     << "ComPort error: can not read from a closed port.";
     QTest::newRow("quoted value") << "\"AB\" is an invalid integer"
                                   << "\"AB\" is an invalid integer.";
+    QTest::newRow("C0 and C1 controls escaped") << QString::fromUtf8(
+        "Unable to create file \"a\x1b[2J\xc2\x9b"
+        "1m\"") << "Unable to create file \"a\\x1b[2J\\xc2\\x9b1m\".";
 }
 
 void TestWindow::errorDialogText()

@@ -619,6 +619,13 @@ void TestCli::shellUse_data()
             + "' > esc.cfg; "
               "\"$CLI\" show esc.cfg | grep -F 'a\\x1b[2Jb' >/dev/null || exit 90"
                                                         << 0 << QByteArray();
+    const QString c1File = QString::fromLatin1(recordFile(67,
+        "a\xc2\x9b"
+        "2Jb\x85"));
+    QTest::newRow("C1 control characters printed escaped") << "printf '%s' '" + c1File
+            + "' > c1.cfg; "
+              "\"$CLI\" show c1.cfg | grep -F 'a\\xc2\\x9b2Jb\\x85' >/dev/null || exit 90"
+                                                           << 0 << QByteArray();
     QTest::newRow("show into a full device")
         << "\"$CLI\" show \"$START\" > /dev/full" << 2
         << QByteArray("vantrel-cli: cannot write the output: No space left on device");

@@ -98,6 +98,15 @@ void TestCliCompare::diffFiles_data()
         << startRecordWith([](DeviceSettings &s) { s.beacons[0].text = "caf\xc3\xa9\tx"; }) << 1
         << QByteArray("beacon1.text \"a\\x01\\\"b\\\\c\\x7f\\xff\" \"caf\xc3\xa9\\x09x\"\n")
         << QByteArray();
+    QTest::newRow("C1 controls escaped as C0 ones are, beside a UTF-8 letter")
+        << startRecordWith([](DeviceSettings &s) {
+               s.beacons[0].text = "a\xc2\x9b"
+                                   "2Jb\x9b";
+           })
+        << startRecordWith(
+               [](DeviceSettings &s) { s.beacons[0].text = "\xc2\x85\xc2\xa0\xc3\xa9"; })
+        << 1 << QByteArray("beacon1.text \"a\\xc2\\x9b2Jb\\x9b\" \"\\xc2\\x85\xc2\xa0\xc3\xa9\"\n")
+        << QByteArray();
     QTest::newRow("missing file") << startRecord << std::string() << 2 << QByteArray()
                                   << QByteArray("No such file");
     QTest::newRow("damaged file names its side")

@@ -368,6 +368,9 @@ void TestConfigRecord::applyRefused_data()
             2)) << QStringLiteral("\"\\x005\" is an invalid integer");
     QTest::newRow("escape as a flag shown escaped")
         << spliced(20, "\x1b") << QStringLiteral("\"\\x1b\" is an invalid integer");
+    QTest::newRow("C1 controls shown escaped, as UTF-8 and as Latin-1") << spliced(9,
+        "\xc2\x9b\x85"
+        "1") << QStringLiteral("\"\\xc2\\x9b\\x851\" is an invalid integer");
     QTest::newRow("first of two bad fields reported") << spliced(
         66, "y", spliced(7, "x1").toStdString()) << QStringLiteral("\"x1\" is an invalid integer");
 }

@@ -6,6 +6,8 @@
 #include "tests/support/fakesystemstate.h"
 
 #include <QTest>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -119,6 +121,27 @@ void TestPortDiagnosis::openFailureSaysWhyAndWhatToDo_data()
     QTest::newRow("no port selected") << "" << int(QSerialPort::DeviceNotFoundError) << ""
                                       << "No serial port is selected: the port list is empty."
                                       << "";
+    QTest::newRow("lock file of another user than the process it names")
+        << "lock of another user" << permission << usb
+        << "Permission denied: /dev/ttyUSB0 (crw-rw----) belongs to group dialout, and user "
+           "alice is not a member of dialout."
+        << "";
+    QTest::newRow("another file open under the port's name")
+        << "fd elsewhere" << int(QSerialPort::ResourceError) << usb
+        << "The port is busy: another program holds it."
+        << "";
+    QTest::newRow("/dev/null, open in every program, is not a serial port")
+        << "null" << int(QSerialPort::ResourceError) << "/dev/null"
+        << "Not a serial port: /dev/null is a device of another kind (1:3)."
+        << "Fix: pick the device's port from the port list (`vantrel-cli ports` lists the ports).";
+    QTest::newRow("plain file is not a serial port")
+        << "plain file" << int(QSerialPort::UnknownError) << "/home/alice/station.cfg"
+        << "Not a serial port: /home/alice/station.cfg is a plain file."
+        << "";
+    QTest::newRow("odd port name escaped, and quoted in the command")
+        << "odd port" << int(QSerialPort::UnknownError) << "/dev/ttyUSB0 $(reboot)\x1b[2J"
+        << "The system says: Permission denied."
+        << "Fix: `vantrel-cli doctor --port $'/dev/ttyUSB0 $(reboot)\\x1b[2J'` checks the port.";
 }
 
 void TestPortDiagnosis::openFailureSaysWhyAndWhatToDo()
@@ -149,6 +172,30 @@ void TestPortDiagnosis::openFailureSaysWhyAndWhatToDo()
         state.write("/run/lock/LCK..ttyUSB0", "31337\nvantrel\nhost\n");
     if (setup == "own lock")
         state.write("/run/lock/LCK..ttyUSB0", "4000\nvantrel-cli\nhost\n");
+    if (setup == "lock of another user") {
+        state.write("/run/lock/LCK..ttyUSB0", "      4242\n");
+        state.process(4242, "minicom", unsigned(::geteuid()) + 1);
+    }
+    if (setup == "fd elsewhere") { // e.g. in another mount namespace: the same name, another device
+        state.process(777, "screen");
+        state.link("/proc/777/fd/5", usbPort);
+        state.identities["/proc/777/fd/5"] = FileIdentity { 1, 2, S_IFCHR | 0660, makedev(188, 1) };
+    }
+    if (setup == "null") {
+        state.device("/dev/null", 0, 0, 0666);
+        state.owners["/dev/null"].rdev = makedev(1, 3);
+        state.write("/proc/tty/drivers",
+            "/dev/tty             /dev/tty        5       0 system:/dev/tty\n"
+            "serial               /dev/ttyS       4 64-111 serial\n"
+            "usbserial            /dev/ttyUSB   188 0-511 serial\n"
+            "pty_slave            /dev/pts      136 0-1048575 pty:slave\n");
+        state.process(1, "systemd");
+        state.link("/proc/1/fd/0", "/dev/null");
+    }
+    if (setup == "plain file")
+        state.write("/home/alice/station.cfg", "not a port");
+    if (setup == "odd port")
+        state.device("/dev/ttyUSB0 $(reboot)\x1b[2J", 0, 20, 0666);
 
     const QStringList lines = linesOf(OpenFailureReason(
         state, port.toStdString(), QSerialPort::SerialPortError(error), "Permission denied"));
@@ -241,6 +288,19 @@ void TestPortDiagnosis::machineChecks_data()
     QTest::newRow("brltty with masked rules")
         << "brltty masked"
         << "" << QStringList { "ok    brltty is installed, its udev rules are switched off" };
+    QTest::newRow("planted lock files and program names escaped, the fix quoted")
+        << "planted locks"
+        << ""
+        << QStringList {
+               "warn  lock file /run/lock/LCK..ttyS9 is held by evil\\x1b[2J (process 4243). Fix: "
+               "close that program if it should not hold the port.",
+               "warn  stale lock file /run/lock/LCK..ttyUSB0 $(touch pwned)\\x1b[2J: process 31337 "
+               "is not running. Fix: sudo rm $'/run/lock/LCK..ttyUSB0 $(touch pwned)\\x1b[2J'",
+           };
+    QTest::newRow("USB product name escaped")
+        << "odd product"
+        << ""
+        << QStringList { "ok    serial ports: /dev/ttyUSB0 (1a86:7523 USB\\xc2\\x9b2JSerial)" };
     QTest::newRow("stale and foreign locks")
         << "locks"
         << "/dev/ttyUSB0"
@@ -284,6 +344,15 @@ void TestPortDiagnosis::machineChecks()
         state.process(4242, "minicom");
         state.write("/run/lock/LCK..ttyUSB1", "4000\n"); // this process: not reported
     }
+    if (setup == "planted locks") { // anyone may write to /run/lock's neighbour /tmp
+        state.write("/run/lock/LCK..ttyUSB0 $(touch pwned)\x1b[2J", "31337\n");
+        state.write("/run/lock/LCK..ttyS9", "4243\n");
+        state.process(4243, "evil\x1b[2J");
+    }
+    if (setup == "odd product")
+        state.write("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/product",
+            "USB\xc2\x9b"
+            "2JSerial\n");
 
     const QStringList lines = formatted(RunPortChecks(state, port.toStdString()));
     qsizetype from = 0;

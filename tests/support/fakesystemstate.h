@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <map>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // Made before the SystemState base, which takes its path.
 struct FakeRootFolder
@@ -61,10 +62,16 @@ public:
         write(path, "");
         owners[path] = FileOwner { uid, gid, S_IFCHR | mode };
     }
-    // A running process with its program name.
-    void process(int id, const std::string &program)
+    // A running process with its program name, run by uid (by default the owner of the files
+    // the test writes, so that its lock files are its own).
+    void process(int id, const std::string &program, unsigned uid = unsigned(::geteuid()))
     {
-        write("/proc/" + std::to_string(id) + "/comm", program + "\n");
+        const std::string pid = "/proc/" + std::to_string(id);
+        write(pid + "/comm", program + "\n");
+        const std::string ids = std::to_string(uid);
+        write(pid + "/status",
+            "Name:\t" + program + "\nUmask:\t0022\nState:\tS (sleeping)\nUid:\t" + ids + "\t" + ids
+                + "\t" + ids + "\t" + ids + "\n");
     }
     void addToGroup(const std::string &groupLine) { groupFile += groupLine + "\n"; }
 
@@ -72,6 +79,17 @@ public:
     {
         const auto it = owners.find(resolve(path).value_or(path));
         return it != owners.end() ? std::optional(it->second) : SystemState::owner(path);
+    }
+    // A descriptor's link under /proc names an absolute path: here it stands for the path in the
+    // made-up root. A test may give a name another file's identity outright.
+    std::optional<FileIdentity> identity(const std::string &path) const override
+    {
+        if (const auto it = identities.find(path); it != identities.end())
+            return it->second;
+        const std::optional<std::string> target = readLink(path);
+        if (target && !target->empty() && target->front() == '/')
+            return identity(*target);
+        return SystemState::identity(path);
     }
     UserIdentity currentUser() const override { return user; }
     std::optional<std::string> groupName(unsigned gid) const override
@@ -100,6 +118,7 @@ public:
     int ownProcessId() const override { return pid; }
 
     std::map<std::string, FileOwner> owners;
+    std::map<std::string, FileIdentity> identities;
     std::string groupFile;
 
 private:
