@@ -3,6 +3,7 @@
 // generator windows build it. Omitted options take the windows' initial values.
 #include "app/device/qtbytes.h"
 #include "beacons/core/beacontexts.h"
+#include "beacons/core/coordinates.h"
 #include "cli/commands.h"
 
 namespace {
@@ -49,6 +50,18 @@ std::string checked(const std::string &text, std::string_view label, size_t limi
     return text;
 }
 
+// A coordinate that does not convert is refused in the words the window uses, but quoting it as
+// typed: the window shows its edit with "." turned into ",", a terminal shows what was typed.
+std::string asTypedCoordinate(const std::string &text)
+{
+    try {
+        ParseCoordinate(NormaliseCoordinateText(text));
+    } catch (const AppError &) {
+        throw AppError("\"" + text + "\" is an invalid float");
+    }
+    return text;
+}
+
 std::string optionText(
     const QCommandLineParser &parser, const QCommandLineOption &option, size_t limit)
 {
@@ -85,9 +98,14 @@ struct PlaceOptions
     QList<QCommandLineOption> all() const { return { lat, lon, symbol, comment }; }
     PositionBeaconInput values(const QCommandLineParser &parser) const
     {
-        return { optionText(parser, lat, coordinateLimit), optionText(parser, lon, coordinateLimit),
+        PositionBeaconInput input { optionText(parser, lat, coordinateLimit),
+            optionText(parser, lon, coordinateLimit),
             optionText(parser, symbol, GeneratorLimits::symbol),
             optionText(parser, comment, GeneratorLimits::comment) };
+        // Converted in the generators' order: the latitude first.
+        asTypedCoordinate(input.latitude);
+        asTypedCoordinate(input.longitude);
+        return input;
     }
 };
 

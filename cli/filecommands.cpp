@@ -32,9 +32,14 @@ JsonSettings settingsFromJsonFile(const std::string &name)
     JsonSettings made;
     const QJsonObject object = document.object();
     for (auto it = object.begin(); it != object.end(); ++it) {
+        // A key is taken only when it is exactly a setting's name; any other is named in the
+        // message as it was written, a NUL or a surrogate half included.
         const std::string key = BytesFromQString(it.key());
+        const RecordField *field = FindSetting(key);
+        if (!field || field->kind == FieldKind::Constant || QStringFromBytes(key) != it.key())
+            throw AppError("unknown setting \"" + JsonKeyText(it.key()) + "\"");
         if (const auto bytes = recordFormBytes(it.key(), it.value()))
-            HoldFieldBytes(made.held, made.settings, settingField(key), *bytes);
+            HoldFieldBytes(made.held, made.settings, *field, *bytes);
         else
             applySetting(made.settings, made.held, key, settingText(it.key(), it.value()));
     }
@@ -85,7 +90,9 @@ int RunMake(const QStringList &arguments, Io &io)
     parser.setApplicationDescription(QStringLiteral(
         "Writes a configuration file from a JSON object of settings (as 'show --json' prints "
         "it, {\"latin1\": ...} and {\"record\": ...} objects too, which give back their bytes "
-        "exactly). Settings left out take the program's start values."));
+        "exactly). Settings left out take the program's start values. Texts take no control "
+        "characters and no half of a UTF-16 surrogate pair. A pipe "
+        "that no program reads is refused; /dev/stdout writes to standard output itself."));
     const QCommandLineOption from(QStringLiteral("from"),
         QStringLiteral("The settings; - reads them from standard input."),
         QStringLiteral("SETTINGS.json"));
@@ -113,8 +120,10 @@ int RunSet(const QStringList &arguments, Io &io)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Changes settings in a configuration file, or writes a new one from the start "
-        "values. Keys are those of 'show --json'; flags take 1/0 or true/false. Every setting "
-        "not named keeps its bytes as the file holds them."));
+        "values. Keys are those of 'show --json'; flags take 1/0 or true/false; texts take no "
+        "control characters. Every setting not named keeps its "
+        "bytes as the file holds them, and the file keeps its permissions, extended "
+        "attributes and ACL."));
     parser.addPositionalArgument(
         QStringLiteral("file"), QStringLiteral("The .cfg file."), QStringLiteral("FILE.cfg"));
     parser.addPositionalArgument(QStringLiteral("settings"),

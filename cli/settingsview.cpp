@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QUtf8StringView>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -55,7 +56,7 @@ std::optional<std::string> byteFormBytes(
         return std::nullopt;
     const QString text = value.toObject().value(key).toString();
     if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; }))
-        throw AppError(BytesFromQString(name) + ": a " + BytesFromQString(key)
+        throw AppError(JsonKeyText(name) + ": a " + BytesFromQString(key)
             + " text holds only the characters U+0000 to U+00FF, one per byte");
     return text.toLatin1().toStdString();
 }
@@ -240,20 +241,53 @@ std::optional<std::string> recordFormBytes(const QString &key, const QJsonValue 
     return byteFormBytes(key, recordKey, value);
 }
 
+std::string JsonKeyText(const QString &key)
+{
+    std::string text;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const char16_t c = key.at(i).unicode();
+        const bool paired
+            = i + 1 < key.size() && key.at(i).isHighSurrogate() && key.at(i + 1).isLowSurrogate();
+        if (paired) {
+            text += BytesFromQString(key.mid(i, 2));
+            ++i;
+        } else if (QChar::isSurrogate(c)) {
+            text += "\\u" + BytesFromQString(QString::number(c, 16));
+        } else {
+            text += BytesFromQString(key.mid(i, 1));
+        }
+    }
+    return EscapeControlBytes(text);
+}
+
 std::string settingText(const QString &key, const QJsonValue &value)
 {
     if (value.isBool())
         return value.toBool() ? "1" : "0";
-    if (value.isString())
-        return BytesFromQString(value.toString());
+    if (value.isString()) {
+        // UTF-8 has no form for half of a UTF-16 pair: refused, not stored as "?".
+        const QString text = value.toString();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i).isHighSurrogate() && i + 1 < text.size()
+                && text.at(i + 1).isLowSurrogate()) {
+                ++i;
+            } else if (text.at(i).isSurrogate()) {
+                throw AppError(JsonKeyText(key) + ": \\u"
+                    + BytesFromQString(QString::number(text.at(i).unicode(), 16))
+                    + " is half of a UTF-16 surrogate pair, no character");
+            }
+        }
+        return BytesFromQString(text);
+    }
     if (const auto bytes = byteFormBytes(key, latin1Key, value))
         return *bytes;
     if (value.isDouble()) {
+        // Whole numbers only, and none beyond what a double holds exactly, before converting.
         const double number = value.toDouble();
-        if (number == double(qint64(number)))
+        if (std::abs(number) < 9007199254740992.0 && number == std::trunc(number))
             return std::to_string(qint64(number));
     }
-    throw AppError(BytesFromQString(key)
+    throw AppError(JsonKeyText(key)
         + " takes a text, a {\"latin1\": text} or {\"record\": bytes} object, a whole number "
           "or true/false");
 }

@@ -21,7 +21,11 @@ void printSettings(const HeldRecord &held, bool asJson, std::ostream &out);
 // throws AppError naming the key for a character above U+00FF.
 std::optional<std::string> recordFormBytes(const QString &key, const QJsonValue &value);
 
-// A JSON value as the text a setting takes: true/false as 1/0, numbers in decimal, a string as
-// its UTF-8, a {"latin1": "..."} object as one byte per character. Throws AppError naming the
-// key for anything else.
+// A JSON value as the text a setting takes: true/false as 1/0, whole numbers in decimal, a string
+// as its UTF-8, a {"latin1": "..."} object as one byte per character. Throws AppError naming the
+// key for anything else, and for a string holding half of a UTF-16 surrogate pair.
 std::string settingText(const QString &key, const QJsonValue &value);
+
+// A key from a JSON object as a message shows it: UTF-8, control characters (a NUL too) as
+// \xNN, and half of a surrogate pair as \uNNNN.
+std::string JsonKeyText(const QString &key);

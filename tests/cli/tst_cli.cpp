@@ -114,7 +114,7 @@ void TestCli::beacon_data()
                                       << QByteArray() << QByteArray("Invalid symbol!\n");
     QTest::newRow("position, conversion error first")
         << QStringList { "beacon", "position", "--lat", "12.5.1", "--symbol", "x" } << 1
-        << QByteArray() << QByteArray("\"12,5,1\" is an invalid float\n");
+        << QByteArray() << QByteArray("\"12.5.1\" is an invalid float\n"); // as typed
     QTest::newRow("position, not a number") << QStringList { "beacon", "position", "--lon",
         "nan" } << 1 << QByteArray() << QByteArray("Invalid floating point operation\n");
     QTest::newRow("object, name padded and upper-cased")
@@ -322,7 +322,7 @@ void TestCli::setChangesOnlyWhatItNames()
     QTemporaryDir dir;
     const QString file = dir.filePath("station.cfg");
     QCOMPARE(runCli({ "set", file, "callsign=py1abc", "ssid=3", "repeat.ssid7=false",
-                        "beacon2.enabled=1", "beacon2.text= Club net ", "blacklist2=nocall" })
+                        "beacon2.enabled=1", "beacon2.text=Club net", "blacklist2=nocall" })
                  .exitCode,
         0);
     QCOMPARE(readAll(file).size(), 540);
@@ -636,6 +636,18 @@ void TestCli::shellUse_data()
     QTest::newRow("make to - into a full device")
         << "echo '{}' | \"$CLI\" make - --from - > /dev/full" << 2
         << QByteArray("cannot write the output");
+    QTest::newRow("JSON string with half a surrogate pair refused, not stored as ?")
+        << "echo '{\"beacon1.text\": \"a\\ud800b\"}' | \"$CLI\" make x.cfg --from -; rc=$?; "
+           "test ! -e x.cfg || exit 90; exit $rc"
+        << 1
+        << QByteArray("beacon1.text: \\ud800 is half of a UTF-16 surrogate pair, no character\n");
+    QTest::newRow("NUL in a JSON key escaped in the message")
+        << "echo '{\"callsign\\u0000x\": \"PY1AB\"}' | \"$CLI\" make x.cfg --from -" << 1
+        << QByteArray("unknown setting \"callsign\\x00x\"\n");
+    QTest::newRow("JSON text with a leading blank kept, not trimmed on the next load")
+        << "echo '{\"beacon1.text\": \" net tonight\"}' | \"$CLI\" make x.cfg --from - || exit $?; "
+           "\"$CLI\" show --json x.cfg | grep -q '\"record\": \" net tonight ' || exit 90"
+        << 0 << QByteArray();
     QTest::newRow("settings from an endless device")
         << "\"$CLI\" make x.cfg --from /dev/zero; rc=$?; test ! -e x.cfg || exit 90; exit $rc" << 2
         << QByteArray("Unable to open file \"/dev/zero\": not a regular file");
