@@ -273,6 +273,11 @@ std::optional<PortHolder> FindPortHolder(const SystemState &state, const std::st
             continue;
         const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
         for (const std::string &fd : state.listFolder(fds)) {
+            // Only what was opened as a device is looked at: asking a hung network mount
+            // about a file open elsewhere could wait forever.
+            const auto name = state.readLink(fds + "/" + fd);
+            if (!name || name->rfind("/dev/", 0) != 0)
+                continue;
             const auto open = state.identity(fds + "/" + fd);
             if (open && sameDevice(*open, *device))
                 return PortHolder { pid, state.programName(pid), std::string() };
