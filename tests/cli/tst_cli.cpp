@@ -322,7 +322,7 @@ void TestCli::setChangesOnlyWhatItNames()
     QTemporaryDir dir;
     const QString file = dir.filePath("station.cfg");
     QCOMPARE(runCli({ "set", file, "callsign=py1abc", "ssid=3", "repeat.ssid7=false",
-                        "beacon2.enabled=1", "beacon2.text=Club net", "blacklist2=nocall" })
+                        "beacon2.enabled=1", "beacon2.text= Club net ", "blacklist2=nocall" })
                  .exitCode,
         0);
     QCOMPARE(readAll(file).size(), 540);
