@@ -47,14 +47,22 @@ fetch_qtbase_source() {
     if ! grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
         local sudo_cmd=()
         [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-        local uris suites
-        uris=$(awk '/^URIs:/ { print $2; exit }' /etc/apt/sources.list.d/debian.sources 2>/dev/null)
-        suites=$(awk '/^Suites:/ { $1 = ""; print; exit }' /etc/apt/sources.list.d/debian.sources \
-            2>/dev/null)
-        printf 'Types: deb-src\nURIs: %s\nSuites:%s\nComponents: main\n' \
-            "${uris:-http://deb.debian.org/debian}" "${suites:- bookworm}" |
-            "${sudo_cmd[@]}" tee /etc/apt/sources.list.d/vantrel-deb-src.sources >/dev/null
-        run_logged "${sudo_cmd[@]}" apt-get update -q
+        # The same archive, suites, components and key as the machine's first deb entry.
+        local list=/etc/apt/sources.list.d/vantrel-deb-src
+        if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+            awk 'NF == 0 { exit } /^Types:/ { print "Types: deb-src"; next } { print }' \
+                /etc/apt/sources.list.d/debian.sources |
+                "${sudo_cmd[@]}" tee "$list.sources" >/dev/null
+        else
+            grep -m1 '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
+                "${sudo_cmd[@]}" tee "$list.list" >/dev/null
+        fi
+        if ! "${sudo_cmd[@]}" apt-get update -q >>"$log" 2>&1; then
+            # Leave apt as it was found rather than broken for everyone.
+            "${sudo_cmd[@]}" rm -f "$list.sources" "$list.list"
+            echo "build-qt.sh: apt-get update failed with the deb-src entry; removed it" >&2
+            exit 1
+        fi
     fi
     (cd "$work" && run_logged apt-get source -q qt6-base)
     qtbase_src=$(ls -d "$work"/qt6-base-6.4.2*/ 2>/dev/null | head -n 1)

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Cross-builds the Windows programs and tests: vantrel.exe (windowed), vantrel-cli.exe (console)
+# and every test that needs no pseudo-terminal, into BUILD_DIR (default build-windows/).
+# Builds or reuses the cross Qt first (build-qt.sh).
+# Usage: scripts/windows/build.sh [BUILD_DIR] [extra cmake arguments...]
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+build_dir=${1:-$repo_dir/build-windows}
+shift || true
+qt_prefix=$("$win_dir/build-qt.sh" | tail -n 1)
+
+cmake -S "$repo_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$win_toolchain" -DCMAKE_PREFIX_PATH="$qt_prefix" "$@" >/dev/null
+cmake --build "$build_dir" --parallel
