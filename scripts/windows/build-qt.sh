@@ -3,7 +3,8 @@
 # Builds the Qt that the Windows programs link: qtbase, Qt Serial Port (with our Wine patch) and
 # Qt Svg 6.4.2, cross-compiled with Debian's MinGW-w64 into a cache folder outside the tree.
 # The folder's name carries the hash of this recipe, so an unchanged recipe reuses it and a
-# changed one builds afresh. Prints the Qt prefix on its last line.
+# changed one builds afresh. Prints the Qt prefix on standard output, and its progress on
+# standard error.
 #
 # qtbase comes from Debian's own source package (apt-get source qt6-base), built with the
 # configure line below; a prebuilt seed of exactly that build, found in VANTREL_WIN_INPUTS with
@@ -18,7 +19,7 @@ win_install_packages
 prefix=$(win_qt_prefix)
 key_dir=$(dirname "$prefix")
 if [ -f "$key_dir/complete" ]; then
-    echo "Cross Qt is up to date."
+    echo "Cross Qt is up to date." >&2
     echo "$prefix"
     exit 0
 fi
@@ -101,7 +102,7 @@ HEADER
 }
 
 build_qtbase_from_source() {
-    echo "Building qtbase from Debian's source package (about 50 minutes on 2 cores)..."
+    echo "Building qtbase from Debian's source package (about 50 minutes on 2 cores)..." >&2
     fetch_qtbase_source
     mkdir -p "$work/qtbase-build"
     (cd "$work/qtbase-build" && run_logged "$qtbase_src/configure" -prefix "$prefix" \
@@ -116,7 +117,7 @@ build_qtbase_from_source() {
 }
 
 unpack_qtbase_seed() {
-    echo "Unpacking the qtbase seed (its checksum matches the recipe's)..."
+    echo "Unpacking the qtbase seed (its checksum matches the recipe's)..." >&2
     tar -xJf "$win_inputs/qtbase-6.4.2-mingw-w64-x86_64.tar.xz" -C "$key_dir"
     [ -f "$prefix/bin/Qt6Core.dll" ] || {
         echo "build-qt.sh: the seed did not unpack to qt6-win/" >&2
@@ -132,7 +133,7 @@ build_module() {
         echo "  (set VANTREL_WIN_INPUTS to the folder that holds Qt's 6.4.2 tarballs)" >&2
         exit 1
     fi
-    echo "Building $name..."
+    echo "Building $name..." >&2
     tar -xJf "$win_inputs/$tarball" -C "$work"
     local src=$work/$name-everywhere-src-6.4.2 patch
     for patch in "$win_dir/patches/$name"-*.patch; do
@@ -156,8 +157,9 @@ qtbase_done=$SECONDS
 build_module qtserialport
 build_module qtsvg
 
-echo "qtbase $((qtbase_done - started)) s, modules $((SECONDS - qtbase_done)) s" | tee -a "$log"
+echo "qtbase $((qtbase_done - started)) s, modules $((SECONDS - qtbase_done)) s" | tee -a "$log" >&2
 touch "$key_dir/complete"
-# Older recipes' prefixes are dead weight once this one is complete.
-find "$win_cache" -mindepth 1 -maxdepth 1 -name 'qt-6.4.2-*' ! -path "$key_dir" -exec rm -rf {} +
+# Older recipes' prefixes, and what interrupted runs left, are dead weight now.
+find "$win_cache" -mindepth 1 -maxdepth 1 \( -name 'qt-6.4.2-*' -o -name 'work.*' \) \
+    ! -path "$key_dir" ! -path "$work" -exec rm -rf {} +
 echo "$prefix"

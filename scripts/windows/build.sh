@@ -11,6 +11,11 @@ build_dir=${1:-$repo_dir/build-windows}
 shift || true
 qt_prefix=$("$win_dir/build-qt.sh" | tail -n 1)
 
-cmake -S "$repo_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# A compiler cache, when the machine has one, makes rebuilds from a fresh clone cheap.
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S "$repo_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
     -DCMAKE_TOOLCHAIN_FILE="$win_toolchain" -DCMAKE_PREFIX_PATH="$qt_prefix" "$@" >/dev/null
 cmake --build "$build_dir" --parallel

@@ -19,7 +19,6 @@ mingw_gcc_dir=$(ls -d /usr/lib/gcc/x86_64-w64-mingw32/*-posix 2>/dev/null | sort
 # key, so a stale Qt is never reused.
 win_recipe_files=(
     "$win_dir/build-qt.sh"
-    "$win_dir/common.sh"
     "$win_dir/mingw-w64-x86_64.cmake"
     "$win_dir/inputs.sha256"
     "$win_dir"/patches/*.patch
@@ -38,7 +37,7 @@ win_install_packages() {
         cmake ninja-build xz-utils perl dpkg-dev file \
         qt6-base-dev qt6-base-dev-tools \
         g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
-        wine wine64 fonts-wine nsis zip unzip \
+        wine wine64 fonts-wine nsis zip unzip fonts-dejavu-core fonts-liberation2 \
         xvfb xauth imagemagick x11-utils
 }
 
