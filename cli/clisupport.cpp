@@ -3,9 +3,9 @@
 #include "cli/clisupport.h"
 
 #include "app/core/textfuncs.h"
+#include "app/device/filenames.h"
 #include "app/device/qtbytes.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -48,7 +48,7 @@ std::string ArgumentBytes(const QString &argument)
         const bool kept = i < argument.size() && isKeptByte(argument, i);
         if (i < argument.size() && !kept)
             continue;
-        bytes += QFile::encodeName(argument.mid(start, i - start)).toStdString();
+        bytes += FileNameBytes(argument.mid(start, i - start));
         if (kept)
             bytes += char(argument.at(i).unicode() - 0xDC00);
         start = i + 1;

@@ -7,8 +7,7 @@
 #include "cli/headlessexchange.h"
 #include "cli/settingsfile.h"
 #include "cli/settingsview.h"
-#include "seriallink/device/doctorchecks.h"
-#include "seriallink/device/portdiagnosis.h"
+#include "seriallink/device/portsystem.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,13 +25,12 @@ int RunPorts(const QStringList &arguments, Io &io)
         return *done;
     if (auto done = refuseArguments(parser, QStringLiteral("ports"), io))
         return *done;
-    const SystemState &state = systemState();
     QJsonArray list;
-    for (const std::string &port : state.serialPorts()) {
-        const std::optional<UsbIdentity> usb = PortUsbIdentity(state, port);
+    for (const QString &name : SystemSerialPorts()) {
+        const std::string port = BytesFromQString(name);
+        const std::optional<UsbIdentity> usb = PortUsb(port);
         if (!parser.isSet(json)) {
-            io.out << TerminalText(
-                port + (usb ? "  " + UsbDescription(state, port) : std::string()))
+            io.out << TerminalText(port + (usb ? "  " + PortUsbText(port) : std::string()))
                    << "\n";
             continue;
         }

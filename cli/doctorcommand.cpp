@@ -4,7 +4,7 @@
 #include "app/core/textfuncs.h"
 #include "cli/commands.h"
 #include "cli/headlessexchange.h"
-#include "seriallink/device/doctorchecks.h"
+#include "seriallink/device/portsystem.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ int RunDoctor(const QStringList &arguments, Io &io)
     if (parser.isSet(port) && parser.value(port).isEmpty())
         return badUsage(io, usage, "--port needs a device path");
     const QString path = parser.value(port);
-    std::vector<CheckResult> checks = RunPortChecks(systemState(), ArgumentBytes(path));
+    std::vector<CheckResult> checks = MachineChecks(ArgumentBytes(path));
     const bool present = checks.front().status != CheckStatus::Fail;
     if (!path.isEmpty() && present) {
         for (CheckResult &c : deviceChecks(path))

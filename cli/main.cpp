@@ -5,12 +5,12 @@
 // words the windows use.
 #include "app/device/qtbytes.h"
 #include "cli/commands.h"
+#include "cli/console.h"
 
 #include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 #include <iostream>
-#include <unistd.h>
 
 namespace {
 
@@ -94,11 +94,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vantrel-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral("2.0"));
-    Io io { std::cout, std::cerr, ::isatty(STDERR_FILENO) != 0 };
-    // From the bytes as given: QCoreApplication::arguments() reads them in the locale's
-    // encoding, which loses every byte that is not UTF-8 in a name.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << ArgumentFromBytes(argv[i]);
-    return checkedOutput(dispatch(arguments, io), io);
+    PrepareStandardStreams();
+    Io io { std::cout, std::cerr, StandardErrorIsTerminal() };
+    return checkedOutput(dispatch(ProgramArguments(argc, argv), io), io);
 }

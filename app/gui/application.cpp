@@ -5,9 +5,9 @@
 #include "app/core/textfuncs.h"
 #include "app/device/qtbytes.h"
 #include "app/gui/desktopstyle.h"
+#include "app/gui/programfonts.h"
 #include "app/gui/prompts.h"
 
-#include <QFont>
 #include <QStringList>
 #include <QWidget>
 #include <cstdlib>
@@ -18,11 +18,7 @@ VantrelApplication::VantrelApplication(int &argc, char **argv)
     // No application display name: X11 desktops would append it to every window title. Dialogs
     // name the application through applicationTitle instead.
     installDesktopStyle();
-    // The windows ask for "Sans" and Arial; a bare machine may have neither under that name.
-    QFont::insertSubstitutions(QStringLiteral("Sans"),
-        { QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans") });
-    QFont::insertSubstitutions(QStringLiteral("Arial"),
-        { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") });
+    InstallProgramFonts();
 }
 
 bool VantrelApplication::notify(QObject *receiver, QEvent *event)

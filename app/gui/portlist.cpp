@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Live port list: drop-down refresh and the kernel's device messages.
+// Live port list: refreshed when the drop-down opens and when devices come or go.
 #include "app/gui/portlist.h"
 
 #include "app/core/textfuncs.h"
 #include "app/device/qtbytes.h"
+#include "app/gui/devicewatch.h"
 #include "app/gui/frmprincipal.h"
-
-#include <QSocketNotifier>
-#include <linux/netlink.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 void PortComboBox::showPopup()
 {
@@ -51,29 +47,9 @@ LivePortList::LivePortList(
     m_settle.setInterval(settleMs);
     connect(&m_settle, &QTimer::timeout, this, &LivePortList::refresh);
 
-    // Kernel device messages (group 1). Where the socket cannot be had (some containers), the
-    // list is still refreshed whenever it is opened.
-    m_socket
-        = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, NETLINK_KOBJECT_UEVENT);
-    sockaddr_nl address {};
-    address.nl_family = AF_NETLINK;
-    address.nl_groups = 1;
-    if (m_socket >= 0
-        && ::bind(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
-        ::close(m_socket);
-        m_socket = -1;
-    }
-    if (m_socket >= 0) {
-        m_notifier = new QSocketNotifier(m_socket, QSocketNotifier::Read, this);
-        connect(m_notifier, &QSocketNotifier::activated, this, &LivePortList::readDeviceMessages);
-    }
-}
-
-LivePortList::~LivePortList()
-{
-    delete m_notifier;
-    if (m_socket >= 0)
-        ::close(m_socket);
+    // The system's news of devices coming and going.
+    connect(new DeviceWatch(this), &DeviceWatch::serialDeviceChange, &m_settle,
+        qOverload<>(&QTimer::start));
 }
 
 void LivePortList::refresh()
@@ -108,15 +84,4 @@ void LivePortList::deviceMessage(const QByteArray &message)
 {
     if (IsSerialDeviceChange(message))
         m_settle.start();
-}
-
-void LivePortList::readDeviceMessages()
-{
-    char buffer[8192];
-    for (;;) {
-        const ssize_t got = ::recv(m_socket, buffer, sizeof buffer, 0);
-        if (got <= 0)
-            return;
-        deviceMessage(QByteArray(buffer, qsizetype(got)));
-    }
 }

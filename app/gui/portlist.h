@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's port list kept current: it is listed again each time the drop-down opens,
-// and shortly after the kernel announces a serial device coming or going (a netlink socket that
-// costs nothing while no device changes). Entries given with --port stay in front, and the
-// selected entry stays selected while it is still listed.
+// and shortly after the system announces a serial device coming or going (DeviceWatch). Entries
+// given with --port stay in front, and the selected entry stays selected while it is still listed.
 #pragma once
 
 #include <QByteArray>
@@ -12,8 +11,6 @@
 #include <QTimer>
 #include <functional>
 #include <string>
-
-class QSocketNotifier;
 
 // The port drop-down: says when it is about to open.
 class PortComboBox : public QComboBox
@@ -34,12 +31,11 @@ public:
     // listing: the system's ports as one comma-separated text (the window's listing seam).
     LivePortList(PortComboBox *list, QStringList frontEntries, std::function<QString()> listing,
         QObject *parent = nullptr);
-    ~LivePortList() override;
 
     // Lists the ports again; changes the entries only when the list changed.
     void refresh();
 
-    // One kernel device message (the netlink datagram): a serial device added or removed
+    // One Linux kernel device message (the netlink datagram): a serial device added or removed
     // refreshes the list a moment later, once the system has set the device up.
     void deviceMessage(const QByteArray &message);
     static bool IsSerialDeviceChange(const QByteArray &message);
@@ -47,14 +43,10 @@ public:
     static constexpr int settleMs = 400;
 
 private:
-    void readDeviceMessages();
-
     PortComboBox *m_list;
     QStringList m_front;
     std::function<QString()> m_listing;
     QTimer m_settle;
-    int m_socket = -1;
-    QSocketNotifier *m_notifier = nullptr;
 };
 
 // The entries of a port text: trimmed; a text without "," is the one entry (none when empty);

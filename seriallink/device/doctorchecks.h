@@ -5,25 +5,14 @@
 // machine only through SystemState, so tests run them on a made-up one.
 #pragma once
 
+#include "seriallink/device/portsystem.h"
 #include "seriallink/device/systemstate.h"
 
 #include <string>
 #include <vector>
 
-enum class CheckStatus { Ok, Warn, Fail };
-
-struct CheckResult
-{
-    CheckStatus status = CheckStatus::Ok;
-    std::string text;
-    std::string fix; // for warn and fail
-};
-
 // port: the port the user means (may be empty: then every listed port counts).
 std::vector<CheckResult> RunPortChecks(const SystemState &state, const std::string &port);
-
-// One line: "ok    text", "warn  text. Fix: fix", "fail  text. Fix: fix".
-std::string FormatCheck(const CheckResult &check);
 
 // The USB identity of a port as "vvvv:pppp name", or empty.
 std::string UsbDescription(const SystemState &state, const std::string &port);

@@ -234,13 +234,3 @@ std::vector<CheckResult> RunPortChecks(const SystemState &state, const std::stri
         results.push_back(std::move(r));
     return results;
 }
-
-std::string FormatCheck(const CheckResult &check)
-{
-    if (check.status == CheckStatus::Ok)
-        return "ok    " + check.text;
-    const char end = check.text.empty() ? '.' : check.text.back();
-    const std::string sentence = check.text + (end == '.' || end == '!' ? "" : ".");
-    return (check.status == CheckStatus::Warn ? "warn  " : "fail  ") + sentence
-        + " Fix: " + check.fix;
-}

@@ -6,19 +6,13 @@
 // lock files that lie about. Everything is read through SystemState.
 #pragma once
 
+#include "seriallink/device/portsystem.h"
 #include "seriallink/device/systemstate.h"
 
 #include <QSerialPort>
 #include <optional>
 #include <string>
 #include <vector>
-
-struct UsbIdentity
-{
-    std::string vendorId; // four hex digits, as the system gives them
-    std::string productId;
-    std::string product; // the product name the device reports, when it reports one
-};
 
 // The USB device behind a serial port, when the port is a USB one.
 std::optional<UsbIdentity> PortUsbIdentity(const SystemState &state, const std::string &port);

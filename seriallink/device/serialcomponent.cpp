@@ -4,10 +4,8 @@
 
 #include "app/core/apperror.h"
 #include "app/device/qtbytes.h"
-#include "seriallink/device/portdiagnosis.h"
+#include "seriallink/device/portsystem.h"
 
-#include <QFileInfo>
-#include <QSerialPortInfo>
 #include <QStringList>
 
 SerialComponent::SerialComponent(QObject *parent)
@@ -28,19 +26,12 @@ SerialComponent::~SerialComponent()
 
 QString SerialComponent::listPorts()
 {
-    QStringList names;
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
-        names << info.systemLocation();
-    return names.join(QLatin1Char(','));
+    return SystemSerialPorts().join(QLatin1Char(','));
 }
 
 QString SerialComponent::devicePath() const
 {
-    // An empty name (no port on the system) stays empty rather than naming the /dev folder; a
-    // path (any name with a "/", such as ./myport) is used as given. Only a bare name is in /dev.
-    if (m_device.isEmpty() || m_device.contains(QLatin1Char('/')))
-        return m_device;
-    return QStringLiteral("/dev/") + m_device;
+    return PortDevicePath(m_device);
 }
 
 void SerialComponent::open()
@@ -48,9 +39,7 @@ void SerialComponent::open()
     if (m_port.isOpen())
         return;
     const QString path = devicePath();
-    // QSerialPort puts /dev/ in front of a relative path that does not start with "./" or
-    // "../"; an absolute path reaches the file the user named.
-    m_port.setPortName(path.isEmpty() ? path : QFileInfo(path).absoluteFilePath());
+    m_port.setPortName(PortOpenName(path));
     m_port.setBaudRate(QSerialPort::Baud9600);
     m_port.setDataBits(QSerialPort::Data8);
     m_port.setParity(QSerialPort::NoParity);
@@ -66,7 +55,7 @@ void SerialComponent::open()
         m_port.clearError();
         // The first line is the one every user and script knows; why, and what to do, follow.
         throw AppError(BytesFromQString("Could not open device " + path) + "\n"
-            + OpenFailureReason(systemState(), BytesFromQString(path), error, errorText));
+            + PortOpenFailure(BytesFromQString(path), error, errorText));
     }
     // Pseudo-terminals and some adapters have no modem lines; raising them may fail there, and
     // that must not fail the open or leave the port in an error state.
