@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Shared by the Windows scripts (sourced, not run): where the inputs and the cache live, the
 # cross Qt prefix for this recipe, the Debian packages the Windows build needs, and a fresh Wine.
 #

@@ -34,7 +34,7 @@ mkdir -p "$stage/licences"
 
 # The programs, and the plugins Qt loads for them: the Windows platform, the native style, SVG
 # pictures and SVG icons.
-cp "$build_dir/app/vantrel.exe" "$build_dir/cli/vantrel-cli.exe" "$stage/"
+cp "$build_dir/vantrel.exe" "$build_dir/vantrel-cli.exe" "$stage/"
 for plugin in platforms/qwindows styles/qwindowsvistastyle imageformats/qsvg iconengines/qsvgicon; do
     mkdir -p "$stage/$(dirname "$plugin")"
     cp "$qt_prefix/plugins/$plugin.dll" "$stage/$plugin.dll"

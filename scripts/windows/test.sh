@@ -12,6 +12,12 @@
 # Results and the screenshot go to BUILD_DIR/wine-test/.
 # Usage: scripts/windows/test.sh [BUILD_DIR]
 set -euo pipefail
+# Everything runs on one X server of its own: Wine's windows need a display, even the tests'.
+if [ -z "${VANTREL_IN_XVFB:-}" ]; then
+    source "$(dirname "$0")/common.sh"
+    win_install_packages
+    VANTREL_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
 source "$(dirname "$0")/common.sh"
 
 build_dir=${1:-$repo_dir/build-windows}
@@ -51,8 +57,9 @@ check() { # check DESCRIPTION COMMAND...: runs a check and says how it went
 win_fresh_wine "$scratch/prefix"
 winpath() { "$wine64" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 
-# 1. The cross-built tests. Qt Test's standard output does not reach Linux through Wine, so each
-# writes its results to a file. The DLLs come from the cross Qt and the MinGW runtime.
+# 1. The cross-built tests, on Windows' own platform plugin in the X server. Qt Test's standard
+# output does not reach Linux through Wine, so each writes its results to a file. The DLLs come
+# from the cross Qt and the MinGW runtime.
 echo "== Cross-built tests under wine64"
 WINEPATH="$(winpath "$qt_prefix/bin");$(winpath "$mingw_gcc_dir");$(winpath "$mingw_sysroot/lib")"
 export WINEPATH
@@ -68,8 +75,8 @@ PY
 while IFS=$'\t' read -r name exe; do
     out=$results/$name.txt
     status=0
-    (cd "$(dirname "$exe")" && QT_QPA_PLATFORM=offscreen timeout 300 \
-        "$wine64" "$exe" -o "$(winpath "$out"),txt" >/dev/null 2>&1) || status=$?
+    (cd "$(dirname "$exe")" && timeout 300 "$wine64" "$exe" -o "$(winpath "$out"),txt" \
+        >/dev/null 2>&1) || status=$?
     [ -f "$out" ] && tr -d '\r' <"$out" || echo "($name wrote no results)"
     check "$name (exit status $status)" test "$status" -eq 0
 done <"$scratch/tests.txt"
@@ -113,22 +120,19 @@ tr -d '\r' <ports.txt
 check "ports lists COM5" grep -q "^COM5" ports.txt
 
 # 3. The window, in Xvfb, with its caption; the screenshot is kept.
-echo "== vantrel.exe in Xvfb"
+echo "== vantrel.exe"
 caption="Digipeater APRS Vantrel v2.0 (KVELM)"
 screenshot=$results/vantrel-main-window.png
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-    "$1" "$2" --port COM5 >/dev/null 2>&1 &
-    for _ in $(seq 600); do
-        xwininfo -root -tree 2>/dev/null | grep -qF "\"$3\"" && break
-        sleep 0.1
-    done
-    sleep 2 # the first paint
-    xwininfo -root -tree | grep -F "\"$3\"" && import -window root "$4"
-    status=$?
-    "$5" -k
-    exit $status
-' _ "$wine64" "$package_dir/vantrel-$version-win64/vantrel.exe" "$caption" "$screenshot" \
-    "$wineserver" >"$scratch/window.txt" 2>&1 || true
+"$wine64" "$package_dir/vantrel-$version-win64/vantrel.exe" --port COM5 >/dev/null 2>&1 &
+for _ in $(seq 900); do
+    xwininfo -root -tree 2>/dev/null | grep -qF "\"$caption\"" && break
+    sleep 0.1
+done
+sleep 3 # its first paint
+xwininfo -root -tree >"$scratch/window.txt" 2>&1 || true
+import -window root "$screenshot" || true
+"$wineserver" -k || true
+"$wineserver" -w
 check "the main window shows its caption" grep -qF "$caption" "$scratch/window.txt"
 check "a screenshot was taken: $screenshot" test -s "$screenshot"
 
