@@ -30,8 +30,7 @@ int RunPorts(const QStringList &arguments, Io &io)
         const std::string port = BytesFromQString(name);
         const std::optional<UsbIdentity> usb = PortUsb(port);
         if (!parser.isSet(json)) {
-            io.out << TerminalText(port + (usb ? "  " + PortUsbText(port) : std::string()))
-                   << "\n";
+            io.out << TerminalText(port + (usb ? "  " + PortUsbText(port) : std::string())) << "\n";
             continue;
         }
         QJsonObject entry { { "path", QStringFromBytes(port) } };
