@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The vantrel program: the configurator's windows.
-#include "app/device/qtbytes.h"
 #include "app/gui/application.h"
 #include "app/gui/frmprincipal.h"
 #include "app/gui/startup.h"
 #include "app/gui/translations.h"
+#include "seriallink/device/portsystem.h"
 
 #include <QCommandLineParser>
 
@@ -12,7 +12,7 @@ int main(int argc, char **argv)
 {
     // The system's port listing takes a while; it runs while the toolkit starts, and the main
     // window's creation handler collects it, so the list is complete when the window first shows.
-    TfrmPrincipal::portListing = listPortsAhead(TfrmPrincipal::portListing);
+    PortListing listing = listPortsAhead(&ListSerialPorts);
     VantrelApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vantrel"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
@@ -32,7 +32,7 @@ int main(int argc, char **argv)
     parser.addOption(portOption);
     parser.process(app);
 
-    ProgramWindows windows(parser.values(portOption));
+    ProgramWindows windows(std::move(listing), parser.values(portOption));
     frmPrincipal->show();
     return app.exec();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vantrel-cli's configuration file commands: show prints a file's settings, make writes a file
 // from a JSON object of settings, set changes settings in a file.
+#include "app/core/filestore.h"
 #include "app/device/qtbytes.h"
 #include "cli/commands.h"
 #include "cli/settingsfile.h"

@@ -2,32 +2,24 @@
 // Loading, saving and changing settings for the vantrel-cli file and device commands.
 #include "cli/settingsfile.h"
 
-#include "app/core/receivebuffer.h"
+#include "app/core/filestore.h"
 #include "cli/clisupport.h"
 #include "config/core/configfiletext.h"
 
-#include <cerrno>
-#include <sys/stat.h>
 #include <unistd.h>
-
-bool NothingAt(const std::string &name)
-{
-    struct stat st;
-    return ::stat(name.c_str(), &st) != 0 && errno == ENOENT;
-}
 
 std::string loadRecordFile(const std::string &name)
 {
     if (NothingAt(name))
         throw FailureError("No such file \"" + name + "\"");
-    ReceiveBuffer buffer;
+    std::string text;
     try {
-        buffer.loadFromFile(name);
+        text = LoadBytesFromFile(name);
     } catch (const AppError &e) {
         throw FailureError(e.what());
     }
     try {
-        return RecordFromConfigFileText(buffer.text());
+        return RecordFromConfigFileText(text);
     } catch (const AppError &e) {
         // Nothing to decode: the reason alone would not say which file of several it was.
         throw FailureError(name + ": " + e.what());
@@ -59,14 +51,13 @@ void saveSettingsFile(const std::string &name, const DeviceSettings &settings,
 
 void saveRecordFile(const std::string &name, std::string_view record, std::ostream &standardOutput)
 {
-    ReceiveBuffer buffer;
-    buffer.setText(ConfigFileText(record));
+    const std::string text = ConfigFileText(record);
     if (name == "-") {
-        standardOutput << buffer.text();
+        standardOutput << text;
         return;
     }
     try {
-        buffer.saveToFile(name);
+        SaveBytesToFile(name, text);
     } catch (const AppError &e) {
         throw FailureError(e.what());
     }
@@ -75,13 +66,11 @@ void saveRecordFile(const std::string &name, std::string_view record, std::ostre
 std::string readInput(const std::string &name)
 {
     if (name != "-") {
-        ReceiveBuffer buffer;
         try {
-            buffer.loadFromFile(name);
+            return LoadBytesFromFile(name);
         } catch (const AppError &e) {
             throw FailureError(e.what());
         }
-        return buffer.text();
     }
     std::string bytes;
     const InputRead read = ReadBoundedInput(STDIN_FILENO, bytes);

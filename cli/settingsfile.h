@@ -10,9 +10,6 @@
 #include <string>
 #include <string_view>
 
-// True when nothing is found at the name (a link to nothing counts as nothing).
-bool NothingAt(const std::string &name);
-
 // The settings a configuration file holds, read as the window's open reads it. Throws
 // FailureError: "No such file" only when nothing is there; a conversion error names the file and
 // the setting ("station.cfg: beacon2.interval: \" \" is an invalid integer").
@@ -25,7 +22,7 @@ HeldRecord loadHeldFile(const std::string &name);
 // named before the reason ("station.cfg: Invalid stream operation").
 std::string loadRecordFile(const std::string &name);
 
-// Writes the file as the window's save writes it (see ReceiveBuffer::saveToFile), each field left
+// Writes the file as the window's save writes it (see SaveBytesToFile), each field left
 // alone as held holds it; "-" writes the file's text to standardOutput. Throws FailureError.
 void saveSettingsFile(const std::string &name, const DeviceSettings &settings,
     const HeldRecord &held, std::ostream &standardOutput);

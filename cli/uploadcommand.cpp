@@ -4,6 +4,7 @@
 // upload writes them). The device never confirms what it stored, so on request the command first
 // reads the device's settings into a backup file, and afterwards reads them back and compares
 // byte for byte.
+#include "app/core/filestore.h"
 #include "cli/commands.h"
 #include "cli/differenceview.h"
 #include "cli/headlessexchange.h"
@@ -12,7 +13,6 @@
 
 #include <QEventLoop>
 #include <QTimer>
-#include <sys/stat.h>
 
 namespace {
 
@@ -82,14 +82,6 @@ int verify(const QString &port, const std::string &sent, Io &io)
     return ExitFailure;
 }
 
-bool sameFile(const std::string &a, const std::string &b)
-{
-    struct stat first;
-    struct stat second;
-    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0
-        && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
-
 } // namespace
 
 int RunUpload(const QStringList &arguments, Io &io)
@@ -126,7 +118,7 @@ int RunUpload(const QStringList &arguments, Io &io)
         return badUsage(io, usage, "give one configuration file");
     const std::string file = ArgumentBytes(parser.positionalArguments()[0]);
     const std::string backupFile = ArgumentBytes(parser.value(backup));
-    if (parser.isSet(backup) && sameFile(backupFile, file))
+    if (parser.isSet(backup) && SameFile(backupFile, file))
         return badUsage(io, usage, "the backup would overwrite the file to upload");
     return guarded(io, [&] {
         const HeldRecord held = loadHeldFile(file);

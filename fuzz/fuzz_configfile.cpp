@@ -175,8 +175,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // The application and the window live for the whole run, as in the program, and go before
     // the leak check at exit, as they do when the program ends.
     static QApplication *application = new QApplication(*argc, *argv);
-    TfrmPrincipal::portListing = [] { return QString(); };
-    static TfrmPrincipal *window = new TfrmPrincipal();
+    static TfrmPrincipal *window = new TfrmPrincipal([] { return QString(); });
     std::atexit([] {
         delete window;
         delete application;

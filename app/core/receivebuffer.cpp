@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Receive buffer: the line view. The byte-exact file round trip is the platform's
-// (receivebuffer_linux.cpp, receivebuffer_windows.cpp).
+// Receive buffer: the line view of the received text.
 #include "app/core/receivebuffer.h"
 
 #include "app/core/apperror.h"

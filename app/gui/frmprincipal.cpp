@@ -28,11 +28,10 @@ namespace {
 
 } // namespace
 
-std::function<QString()> TfrmPrincipal::portListing = &SerialComponent::listPorts;
-
-TfrmPrincipal::TfrmPrincipal(const QStringList &extraPorts)
+TfrmPrincipal::TfrmPrincipal(PortListing listing, const QStringList &extraPorts)
     : serial(nullptr)
     , exchange(nullptr)
+    , m_listing(std::move(listing))
     , m_extraPorts(extraPorts)
 {
     frmPrincipal = this;
@@ -80,8 +79,7 @@ TfrmPrincipal::TfrmPrincipal(const QStringList &extraPorts)
     TrackSettingChanges();
     FormCreate();
     // Listed again whenever the drop-down opens or a serial device comes or goes.
-    new LivePortList(
-        edtSerial, m_extraPorts, [] { return portListing(); }, this);
+    new LivePortList(edtSerial, m_extraPorts, m_listing, this);
     fitToVisibleControls();
 }
 
@@ -188,7 +186,7 @@ void TfrmPrincipal::FormCreate()
     for (QString &line : credits)
         line = QCoreApplication::translate("Credits", line.toUtf8().constData());
     frmPrincipal->Label5->setText(credits.join(QLatin1Char('\n')));
-    std::string ports = BytesFromQString(portListing());
+    std::string ports = BytesFromQString(frmPrincipal->m_listing());
     if (!frmPrincipal->m_extraPorts.isEmpty()) {
         const std::string extra
             = BytesFromQString(frmPrincipal->m_extraPorts.join(QLatin1Char(',')));

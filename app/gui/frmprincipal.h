@@ -6,6 +6,7 @@
 #include "app/core/receivebuffer.h"
 #include "app/gui/prompts.h"
 #include "config/core/configrecord.h"
+#include "seriallink/device/portsystem.h"
 #include "ui_frmprincipal.h"
 
 #include <QStringList>
@@ -21,13 +22,11 @@ class TfrmPrincipal : public QWidget, public Ui::TfrmPrincipal
 {
     Q_OBJECT
 public:
-    // extraPorts go in front of the system's ports in the port list (paths the system does not
-    // list, such as pseudo-terminals).
-    explicit TfrmPrincipal(const QStringList &extraPorts = {});
+    // listing: where the port list comes from, at creation and at every refresh. extraPorts go
+    // in front of the system's ports in the port list (paths the system does not list, such as
+    // pseudo-terminals).
+    explicit TfrmPrincipal(PortListing listing, const QStringList &extraPorts = {});
     ~TfrmPrincipal() override;
-
-    // Where the port list comes from; tests replace it before creating the window.
-    static std::function<QString()> portListing;
 
     SerialComponent *serial;
     DeviceExchange *exchange; // runs the read and the upload over serial, with Memo1
@@ -57,6 +56,7 @@ private:
     void fitToVisibleControls();
     void setupExchange(); // beside the read and upload handlers
 
+    PortListing m_listing;
     QStringList m_extraPorts;
     MainWindowExchangeView *m_exchangeView = nullptr; // beside the read and upload handlers
 };

@@ -14,13 +14,13 @@
 
 #include <future>
 
-ProgramWindows::ProgramWindows(const QStringList &extraPorts)
+ProgramWindows::ProgramWindows(PortListing listing, const QStringList &extraPorts)
 {
     auto add = [this](QWidget *w) {
         m_owned.emplace_back(w);
         m_order.push_back(w);
     };
-    add(new TfrmPrincipal(extraPorts));
+    add(new TfrmPrincipal(std::move(listing), extraPorts));
     add(new TfrmScheme);
     add(new TfrmTools);
     add(new TfrmBeaconsExample);
@@ -38,7 +38,7 @@ ProgramWindows::~ProgramWindows()
         m_owned.pop_back();
 }
 
-std::function<QString()> listPortsAhead(std::function<QString()> listing)
+PortListing listPortsAhead(PortListing listing)
 {
     auto ahead = std::make_shared<std::future<QString>>(std::async(std::launch::async, listing));
     return [ahead, listing] { return ahead->valid() ? ahead->get() : listing(); };

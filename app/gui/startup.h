@@ -2,8 +2,9 @@
 // Creates the program's nine windows, in their fixed order, and keeps them for the whole run.
 #pragma once
 
+#include "seriallink/device/portsystem.h"
+
 #include <QStringList>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,8 +14,9 @@ class ProgramWindows
 {
 public:
     // Creates every window; the main window first. Each sets its global reference while it is
-    // constructed. extraPorts go to the front of the main window's port list.
-    explicit ProgramWindows(const QStringList &extraPorts = {});
+    // constructed. The main window lists ports with listing; extraPorts go to the front of its
+    // port list.
+    explicit ProgramWindows(PortListing listing, const QStringList &extraPorts = {});
     ~ProgramWindows();
 
     // The windows in creation order.
@@ -28,4 +30,4 @@ private:
 // Starts listing on a worker thread at once, so that the system's port listing runs while the
 // toolkit starts. The returned listing answers its first call with that result (waiting for it if
 // it is not ready yet) and lists afresh on every later call. Call it on one thread only.
-std::function<QString()> listPortsAhead(std::function<QString()> listing);
+PortListing listPortsAhead(PortListing listing);

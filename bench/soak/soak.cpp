@@ -28,7 +28,8 @@ Soak::Soak(const QString &folder)
     // The device holds the start values until the first upload.
     m_deviceSettings = DeviceSettings {};
     bringDeviceBack();
-    m_window = std::make_unique<TfrmPrincipal>(QStringList { QString::fromStdString(m_link) });
+    m_window = std::make_unique<TfrmPrincipal>(
+        [] { return QString(); }, QStringList { QString::fromStdString(m_link) });
     frmPrincipal->edtSerial->setCurrentIndex(0);
 }
 

@@ -24,8 +24,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: bench_soak [rounds]\n");
         return 2;
     }
-    TfrmPrincipal::portListing = [] { return QString(); };
-
     Soak soak(folder.path());
     // Disturbed rounds: every fifth from round 7, taking the four ways of vanishing in turn.
     const Vanish uploadWays[] = { Vanish::WhileSending, Vanish::DuringHandshake };

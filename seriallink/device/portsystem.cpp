@@ -16,6 +16,11 @@ int comNumber(const QString &name)
 
 } // namespace
 
+QString ListSerialPorts()
+{
+    return SystemSerialPorts().join(QLatin1Char(','));
+}
+
 bool ComPortBefore(const QString &a, const QString &b)
 {
     const int na = comNumber(a), nb = comNumber(b);

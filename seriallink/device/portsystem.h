@@ -7,6 +7,7 @@
 
 #include <QSerialPort>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,11 @@ struct UsbIdentity
 
 // The system's serial ports as the user names them, in the order the port list shows them.
 QStringList SystemSerialPorts();
+// The same ports as device paths joined by "," without blanks; empty if none.
+QString ListSerialPorts();
+// A source of port lists in that form. The main window is given one when it is made, so that
+// the program can start the system's listing early and tests can give a made-up one.
+using PortListing = std::function<QString()>;
 // Windows' order of port names: COMn by number (COM2 before COM10), then other names.
 bool ComPortBefore(const QString &a, const QString &b);
 

@@ -36,21 +36,21 @@ QString PortOpenName(const QString &devicePath)
 
 std::optional<UsbIdentity> PortUsb(const std::string &port)
 {
-    return PortUsbIdentity(systemState(), port);
+    return PortUsbIdentity(LiveSystemState(), port);
 }
 
 std::string PortUsbText(const std::string &port)
 {
-    return UsbDescription(systemState(), port);
+    return UsbDescription(LiveSystemState(), port);
 }
 
 std::string PortOpenFailure(
     const std::string &port, QSerialPort::SerialPortError error, const std::string &errorText)
 {
-    return OpenFailureReason(systemState(), port, error, errorText);
+    return OpenFailureReason(LiveSystemState(), port, error, errorText);
 }
 
 std::vector<CheckResult> MachineChecks(const std::string &port)
 {
-    return RunPortChecks(systemState(), port);
+    return RunPortChecks(LiveSystemState(), port);
 }

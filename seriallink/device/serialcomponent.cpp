@@ -6,10 +6,14 @@
 #include "app/device/qtbytes.h"
 #include "seriallink/device/portsystem.h"
 
-#include <QStringList>
-
 SerialComponent::SerialComponent(QObject *parent)
+    : SerialComponent(&PortOpenFailure, parent)
+{
+}
+
+SerialComponent::SerialComponent(OpenFailureExplainer explain, QObject *parent)
     : QObject(parent)
+    , m_explain(std::move(explain))
 {
     connect(&m_port, &QSerialPort::readyRead, this, [this] {
         // A notification still queued when the port closed has nothing to read: drop it.
@@ -22,11 +26,6 @@ SerialComponent::SerialComponent(QObject *parent)
 SerialComponent::~SerialComponent()
 {
     close();
-}
-
-QString SerialComponent::listPorts()
-{
-    return SystemSerialPorts().join(QLatin1Char(','));
 }
 
 QString SerialComponent::devicePath() const
@@ -55,7 +54,7 @@ void SerialComponent::open()
         m_port.clearError();
         // The first line is the one every user and script knows; why, and what to do, follow.
         throw AppError(BytesFromQString("Could not open device " + path) + "\n"
-            + PortOpenFailure(BytesFromQString(path), error, errorText));
+            + m_explain(BytesFromQString(path), error, errorText));
     }
     // Pseudo-terminals and some adapters have no modem lines; raising them may fail there, and
     // that must not fail the open or leave the port in an error state.

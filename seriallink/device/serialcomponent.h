@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QSerialPort>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,11 +14,16 @@ class SerialComponent : public QObject
 {
     Q_OBJECT
 public:
-    explicit SerialComponent(QObject *parent = nullptr);
-    ~SerialComponent() override;
+    // Why a port did not open: the lines that follow "Could not open device PATH", given the
+    // path, Qt's error and its text.
+    using OpenFailureExplainer = std::function<std::string(
+        const std::string &port, QSerialPort::SerialPortError error, const std::string &errorText)>;
 
-    // The system's serial ports, as device paths joined by "," without blanks; empty if none.
-    static QString listPorts();
+    // A port whose failed open is explained from the live machine (PortOpenFailure).
+    explicit SerialComponent(QObject *parent = nullptr);
+    // A port whose failed open is explained by explain, such as a diagnosis of a made-up machine.
+    explicit SerialComponent(OpenFailureExplainer explain, QObject *parent = nullptr);
+    ~SerialComponent() override;
 
     // The name used at the next open: a device path, or a name under /dev.
     void setDevice(const QString &device) { m_device = device; }
@@ -54,6 +60,7 @@ signals:
 private:
     void onError(QSerialPort::SerialPortError error);
 
+    OpenFailureExplainer m_explain;
     QSerialPort m_port;
     QString m_device = QStringLiteral("COM1");
     bool m_opening = false;

@@ -3,7 +3,7 @@
 // folders and the udev rules folders, the user with the groups of this session, and the group
 // database. Everything goes through this one class so that the diagnostics can be tried on a
 // made-up machine: a folder laid out like a root file system and a made-up user. The live
-// machine's state is LiveSystemState; systemState() is the one in use.
+// machine's state is LiveSystemState; whoever runs a diagnosis hands it the state to read.
 #pragma once
 
 #include <optional>
@@ -103,8 +103,3 @@ public:
     std::vector<std::string> serialPorts() const override;
     int ownProcessId() const override;
 };
-
-// The system state in use: the live machine unless a test has put another in place.
-SystemState &systemState();
-// Puts state in place (nullptr: the live machine again). The caller keeps ownership.
-void setSystemState(SystemState *state);

@@ -4,8 +4,9 @@
 #include "seriallink/device/systemstate.h"
 
 #include "app/device/qtbytes.h"
-#include "seriallink/device/serialcomponent.h"
+#include "seriallink/device/portsystem.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -228,8 +229,7 @@ std::vector<unsigned> LiveSystemState::groupsOfUser(
 std::vector<std::string> LiveSystemState::serialPorts() const
 {
     std::vector<std::string> ports;
-    for (const QString &port :
-        SerialComponent::listPorts().split(QLatin1Char(','), Qt::SkipEmptyParts))
+    for (const QString &port : SystemSerialPorts())
         ports.push_back(BytesFromQString(port));
     return ports;
 }
@@ -237,19 +237,4 @@ std::vector<std::string> LiveSystemState::serialPorts() const
 int LiveSystemState::ownProcessId() const
 {
     return int(::getpid());
-}
-
-namespace {
-SystemState *currentState = nullptr;
-}
-
-SystemState &systemState()
-{
-    static LiveSystemState live;
-    return currentState ? *currentState : live;
-}
-
-void setSystemState(SystemState *state)
-{
-    currentState = state;
 }

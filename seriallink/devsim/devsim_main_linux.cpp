@@ -4,7 +4,7 @@
 // `vantrel --port`); what the device and the program exchange is logged after it. Runs until
 // SIGINT or SIGTERM.
 #include "app/core/apperror.h"
-#include "app/core/receivebuffer.h"
+#include "app/core/filestore.h"
 #include "app/device/qtbytes.h"
 #include "config/core/configfiletext.h"
 #include "config/core/configrecord.h"
@@ -114,9 +114,7 @@ std::string recordFromFile(const QString &name)
 {
     std::string record;
     try {
-        ReceiveBuffer buffer;
-        buffer.loadFromFile(BytesFromQString(name));
-        record = RecordFromConfigFileText(buffer.text());
+        record = RecordFromConfigFileText(LoadBytesFromFile(BytesFromQString(name)));
     } catch (const AppError &e) {
         refuse(("--record: " + BytesFromQString(name) + ": " + e.what()).c_str());
     }

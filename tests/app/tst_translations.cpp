@@ -215,8 +215,7 @@ void TestTranslations::textsFitTheirControls()
     QFETCH(QString, language);
     const WindowLanguage installed(language);
     QCOMPARE(installed.programTranslated(), !language.isEmpty());
-    TfrmPrincipal::portListing = [] { return QString(); };
-    ProgramWindows program;
+    ProgramWindows program([] { return QString(); });
     // The translation reached the windows.
     QCOMPARE(frmPrincipal->btReadSerial->text() == QStringLiteral("Read"), language.isEmpty());
 

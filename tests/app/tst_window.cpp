@@ -21,6 +21,12 @@
 #include <QWheelEvent>
 #include <atomic>
 
+namespace {
+
+const PortListing noPorts = [] { return QString(); };
+
+} // namespace
+
 class TestWindow : public QObject
 {
     Q_OBJECT
@@ -65,27 +71,21 @@ private slots:
     void errorDialogText_data();
     void errorDialogText();
     void errorFromEventHandlerReachesDialog();
-
-private:
-    std::function<QString()> m_savedListing;
 };
 
 void TestWindow::init()
 {
-    m_savedListing = TfrmPrincipal::portListing;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 void TestWindow::cleanup()
 {
-    TfrmPrincipal::portListing = m_savedListing;
     QLocale::setDefault(QLocale::c());
 }
 
 void TestWindow::startupCreatesWindowsInOrder()
 {
-    TfrmPrincipal::portListing = [] { return QString(); };
-    ProgramWindows program;
+    ProgramWindows program(noPorts);
     const QStringList captions = {
         "Digipeater APRS Vantrel v2.0 (KVELM)",
         "Vantrel Digi Schematic",
@@ -126,8 +126,7 @@ void TestWindow::startupCreatesWindowsInOrder()
 
 void TestWindow::mainWindowLayoutAndTexts()
 {
-    TfrmPrincipal::portListing = [] { return QString(); };
-    TfrmPrincipal window;
+    TfrmPrincipal window(noPorts);
     QCOMPARE(window.pos(), QPoint(100, 50));
     // Sized to the visible controls: the title label's width, the credits label's bottom. The
     // hidden status label far to the right does not widen it.
@@ -151,8 +150,7 @@ void TestWindow::mainWindowLayoutAndTexts()
 void TestWindow::label5OpensMakerSite()
 {
     ScopedScriptedPrompts prompts;
-    TfrmPrincipal::portListing = [] { return QString(); };
-    TfrmPrincipal window;
+    TfrmPrincipal window(noPorts);
     window.show();
     QTest::mouseClick(window.Label5, Qt::LeftButton);
     QCOMPARE(prompts->urlsOpened.size(), 1);
@@ -179,8 +177,7 @@ void TestWindow::portList()
 {
     QFETCH(QString, listing);
     QFETCH(QStringList, entries);
-    TfrmPrincipal::portListing = [listing] { return listing; };
-    TfrmPrincipal window;
+    TfrmPrincipal window([listing] { return listing; });
     QStringList actual;
     for (int i = 0; i < window.edtSerial->count(); ++i)
         actual << window.edtSerial->itemText(i);
@@ -191,8 +188,8 @@ void TestWindow::portList()
 
 void TestWindow::extraPortsComeFirst()
 {
-    TfrmPrincipal::portListing = [] { return QStringLiteral("/dev/ttyS0"); };
-    TfrmPrincipal window({ QStringLiteral("/dev/pts/7"), QStringLiteral("/dev/rfcomm0") });
+    TfrmPrincipal window([] { return QStringLiteral("/dev/ttyS0"); },
+        { QStringLiteral("/dev/pts/7"), QStringLiteral("/dev/rfcomm0") });
     QCOMPARE(window.edtSerial->count(), 3);
     QCOMPARE(window.edtSerial->currentText(), QStringLiteral("/dev/pts/7"));
     QCOMPARE(window.edtSerial->itemText(2), QStringLiteral("/dev/ttyS0"));
@@ -201,8 +198,7 @@ void TestWindow::extraPortsComeFirst()
 void TestWindow::noPortMeansReadAndUploadFailToOpen()
 {
     ScopedScriptedPrompts prompts;
-    TfrmPrincipal::portListing = [] { return QString(); };
-    TfrmPrincipal window;
+    TfrmPrincipal window(noPorts);
     window.show();
     QTest::mouseClick(window.btReadSerial, Qt::LeftButton);
     QTest::mouseClick(window.btUploadSerial, Qt::LeftButton);
@@ -259,8 +255,7 @@ void TestWindow::portListFollowsTheSystem()
     QFETCH(QStringList, entries);
     QFETCH(QString, selection);
     QString system = before;
-    TfrmPrincipal::portListing = [&system] { return system; };
-    TfrmPrincipal window({ QStringLiteral("/dev/pts/7") });
+    TfrmPrincipal window([&system] { return system; }, { QStringLiteral("/dev/pts/7") });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.edtSerial->setCurrentIndex(selected);
@@ -306,8 +301,7 @@ void TestWindow::serialDeviceMessages()
 void TestWindow::deviceMessageRefreshesTheList()
 {
     QString system = QStringLiteral("/dev/ttyS0");
-    TfrmPrincipal::portListing = [&system] { return system; };
-    TfrmPrincipal window;
+    TfrmPrincipal window([&system] { return system; });
     auto *live = window.findChild<LivePortList *>();
     QVERIFY(live);
     system = QStringLiteral("/dev/ttyS0,/dev/ttyUSB0");
@@ -323,13 +317,13 @@ void TestWindow::deviceMessageRefreshesTheList()
 void TestWindow::portsListedAhead()
 {
     std::atomic<int> listings = 0;
-    TfrmPrincipal::portListing
+    const PortListing listing
         = listPortsAhead([&listings] { return QStringLiteral("/dev/ttyUSB%1").arg(listings++); });
     QTRY_COMPARE(listings.load(), 1);
-    TfrmPrincipal window;
+    TfrmPrincipal window(listing);
     QCOMPARE(window.edtSerial->count(), 1);
     QCOMPARE(window.edtSerial->currentText(), QStringLiteral("/dev/ttyUSB0"));
-    QCOMPARE(TfrmPrincipal::portListing(), QStringLiteral("/dev/ttyUSB1"));
+    QCOMPARE(listing(), QStringLiteral("/dev/ttyUSB1"));
     QCOMPARE(listings.load(), 2);
 }
 
@@ -403,8 +397,7 @@ void TestWindow::spinnerClicks()
     QFETCH(QString, start);
     QFETCH(QString, clicks);
     QFETCH(QString, expected);
-    TfrmPrincipal::portListing = [] { return QString(); };
-    TfrmPrincipal window;
+    TfrmPrincipal window(noPorts);
     window.show();
     auto *updown = window.findChild<UpDown *>(spinner);
     QVERIFY(updown);
@@ -419,8 +412,7 @@ void TestWindow::spinnerClicks()
 void TestWindow::spinnerUsesLocaleSeparator()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    TfrmPrincipal::portListing = [] { return QString(); };
-    TfrmPrincipal window;
+    TfrmPrincipal window(noPorts);
     window.edtPreamble->setText(QStringLiteral("1.999"));
     window.UpDown2->stepUp();
     QCOMPARE(window.edtPreamble->text(), QStringLiteral("2.000"));
@@ -432,8 +424,7 @@ void TestWindow::spinnerUsesLocaleSeparator()
 
 void TestWindow::spinnerKeysAndWheel()
 {
-    TfrmPrincipal::portListing = [] { return QString(); };
-    TfrmPrincipal window;
+    TfrmPrincipal window(noPorts);
     window.show();
     QTest::keyClick(window.edtSSID, Qt::Key_Down);
     QCOMPARE(window.edtSSID->text(), QStringLiteral("14"));
@@ -476,8 +467,7 @@ void TestWindow::tabOrder()
     expected << "Label5"
              << "edtSerial";
 
-    TfrmPrincipal::portListing = [] { return QString(); };
-    TfrmPrincipal window;
+    TfrmPrincipal window(noPorts);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.edtSerial->setFocus(Qt::TabFocusReason);
@@ -518,8 +508,7 @@ void TestWindow::imageButtonKeys()
     QFETCH(QString, tooltip);
     QFETCH(QString, how);
     ScopedScriptedPrompts prompts;
-    TfrmPrincipal::portListing = [] { return QString(); };
-    ProgramWindows program;
+    ProgramWindows program(noPorts);
     frmPrincipal->show();
     QVERIFY(QTest::qWaitForWindowActive(frmPrincipal));
     auto *target = frmPrincipal->findChild<ClickLabel *>(button);
@@ -552,8 +541,7 @@ void TestWindow::imageButtonKeys()
 
 void TestWindow::imageButtonFocusShowsOnlyWhenFocused()
 {
-    TfrmPrincipal::portListing = [] { return QString(); };
-    TfrmPrincipal window;
+    TfrmPrincipal window(noPorts);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     const QList<ClickLabel *> buttons { window.btFirmwareTools, window.btOpen, window.btSave };
@@ -615,8 +603,7 @@ void TestWindow::spinnerIsOneSpinBox()
     QFETCH(int, minimum);
     QFETCH(int, maximum);
     QFETCH(QString, afterIncrease);
-    TfrmPrincipal::portListing = [] { return QString(); };
-    TfrmPrincipal window;
+    TfrmPrincipal window(noPorts);
     auto *field = window.findChild<QLineEdit *>(edit);
     field->setText(shown);
 
@@ -653,8 +640,7 @@ void TestWindow::groupFrameClearsControls_data()
 void TestWindow::groupFrameClearsControls()
 {
     QFETCH(QString, group);
-    TfrmPrincipal::portListing = [] { return QString(); };
-    TfrmPrincipal window;
+    TfrmPrincipal window(noPorts);
     const auto *box = window.findChild<QGroupBox *>(group);
     QVERIFY(box);
     QStyleOptionGroupBox option;
@@ -704,8 +690,7 @@ void TestWindow::wideCallsignShownWhole()
 {
     QFETCH(QString, edit);
     QFETCH(QString, text);
-    TfrmPrincipal::portListing = [] { return QString(); };
-    TfrmPrincipal window;
+    TfrmPrincipal window(noPorts);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *field = window.findChild<QLineEdit *>(edit);

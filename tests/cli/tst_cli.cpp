@@ -190,8 +190,7 @@ void TestCli::defaultsMatchTheWindows()
     // Omitted options take the generator windows' initial values: generate in each window with
     // what it shows at start and compare with the command line's output.
     ScopedScriptedPrompts prompts;
-    TfrmPrincipal::portListing = [] { return QString(); };
-    ProgramWindows windows;
+    ProgramWindows windows([] { return QString(); });
     frmGerarBeaconPosicao->btn->click();
     frmBeaconOBJ->btn->click();
     frmstatusmsg->btn->click();
@@ -437,8 +436,7 @@ void TestCli::makeMatchesTheWindowsSave()
 {
     ScopedScriptedPrompts prompts;
     QTemporaryDir dir;
-    TfrmPrincipal::portListing = [] { return QString(); };
-    TfrmPrincipal window;
+    TfrmPrincipal window([] { return QString(); });
     DeviceSettings settings;
     settings.callsign = "PU2XYZ";
     settings.ssid = "7";

@@ -43,7 +43,6 @@ class TestConfigFile : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -77,17 +76,12 @@ private:
     std::unique_ptr<ScopedScriptedPrompts> m_prompts;
 };
 
-void TestConfigFile::initTestCase()
-{
-    TfrmPrincipal::portListing = [] { return QString(); };
-}
-
 void TestConfigFile::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_prompts = std::make_unique<ScopedScriptedPrompts>();
-    m_window = std::make_unique<TfrmPrincipal>();
+    m_window = std::make_unique<TfrmPrincipal>([] { return QString(); });
 }
 
 void TestConfigFile::cleanup()

@@ -16,7 +16,6 @@ class TestConfigSettingsForm : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -36,14 +35,9 @@ private:
     std::unique_ptr<TfrmPrincipal> m_window;
 };
 
-void TestConfigSettingsForm::initTestCase()
-{
-    TfrmPrincipal::portListing = [] { return QString(); };
-}
-
 void TestConfigSettingsForm::init()
 {
-    m_window = std::make_unique<TfrmPrincipal>();
+    m_window = std::make_unique<TfrmPrincipal>([] { return QString(); });
 }
 
 void TestConfigSettingsForm::cleanup()

@@ -37,7 +37,6 @@ class TestDecoderFindings : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -70,17 +69,12 @@ private:
     std::unique_ptr<TfrmPrincipal> m_window;
 };
 
-void TestDecoderFindings::initTestCase()
-{
-    TfrmPrincipal::portListing = [] { return QString(); };
-}
-
 void TestDecoderFindings::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_prompts = std::make_unique<ScopedScriptedPrompts>();
-    m_window = std::make_unique<TfrmPrincipal>();
+    m_window = std::make_unique<TfrmPrincipal>([] { return QString(); });
 }
 
 void TestDecoderFindings::cleanup()

@@ -54,7 +54,6 @@ class TestFileSystemFaults : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -89,17 +88,12 @@ private:
     QString m_mountPoint;
 };
 
-void TestFileSystemFaults::initTestCase()
-{
-    TfrmPrincipal::portListing = [] { return QString(); };
-}
-
 void TestFileSystemFaults::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_prompts = std::make_unique<ScopedScriptedPrompts>();
-    m_window = std::make_unique<TfrmPrincipal>();
+    m_window = std::make_unique<TfrmPrincipal>([] { return QString(); });
 }
 
 void TestFileSystemFaults::cleanup()

@@ -91,8 +91,8 @@ private:
 // The main window with port first in its list (selected), shown, and no system ports.
 inline std::unique_ptr<TfrmPrincipal> MainWindowOn(const std::string &port)
 {
-    TfrmPrincipal::portListing = [] { return QString(); };
-    auto window = std::make_unique<TfrmPrincipal>(QStringList { QString::fromStdString(port) });
+    auto window = std::make_unique<TfrmPrincipal>(
+        [] { return QString(); }, QStringList { QString::fromStdString(port) });
     window->show();
     return window;
 }

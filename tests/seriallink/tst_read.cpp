@@ -32,8 +32,6 @@ class TestRead : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
 
     void readReply_data();
     void readReply();
@@ -42,20 +40,7 @@ private slots:
     void missingPortLeavesWindowReady();
     void focusReturnsToStartingButton_data();
     void focusReturnsToStartingButton();
-
-private:
-    std::function<QString()> m_savedListing;
 };
-
-void TestRead::init()
-{
-    m_savedListing = TfrmPrincipal::portListing;
-}
-
-void TestRead::cleanup()
-{
-    TfrmPrincipal::portListing = m_savedListing;
-}
 
 void TestRead::readReply_data()
 {

@@ -40,9 +40,6 @@ class TestUpload : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void uploadSendsRecordAndReadBringsItBack();
     void handshakeReply_data();
     void handshakeReply();
@@ -54,20 +51,7 @@ private slots:
     void missingPortLeavesWindowReady();
     void readThenUploadKeepsUntouchedBytes_data();
     void readThenUploadKeepsUntouchedBytes();
-
-private:
-    std::function<QString()> m_savedListing;
 };
-
-void TestUpload::init()
-{
-    m_savedListing = TfrmPrincipal::portListing;
-}
-
-void TestUpload::cleanup()
-{
-    TfrmPrincipal::portListing = m_savedListing;
-}
 
 void TestUpload::uploadSendsRecordAndReadBringsItBack()
 {

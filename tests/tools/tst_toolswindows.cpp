@@ -47,7 +47,6 @@ class TestToolsWindows : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -80,15 +79,10 @@ private:
     std::unique_ptr<ProgramWindows> m_program;
 };
 
-void TestToolsWindows::initTestCase()
-{
-    TfrmPrincipal::portListing = [] { return QString(); };
-}
-
 void TestToolsWindows::init()
 {
     m_prompts = std::make_unique<ScopedScriptedPrompts>();
-    m_program = std::make_unique<ProgramWindows>();
+    m_program = std::make_unique<ProgramWindows>([] { return QString(); });
     frmPrincipal->show();
     QVERIFY(QTest::qWaitForWindowExposed(frmPrincipal));
 }

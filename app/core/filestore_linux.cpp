@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Receive buffer on Linux: the byte-exact file round trip, through byte paths.
-#include "app/core/receivebuffer.h"
+// The file store on Linux and other POSIX systems: the byte-exact file round trip, through byte
+// paths.
+#include "app/core/filestore.h"
 
 #include "app/core/apperror.h"
 #include "app/core/fileattributes.h"
@@ -173,38 +174,31 @@ bool replaceRegularFile(const fs::path &path, const struct stat *old, const std:
 
 InputRead ReadBoundedInput(int fd, std::string &bytes)
 {
-    bytes.clear();
-    char chunk[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return InputRead::Failed;
-        if (n == 0)
-            return InputRead::Ok;
-        bytes.append(chunk, size_t(n));
-        if (bytes.size() > MaxInputBytes) {
-            bytes.clear();
-            return InputRead::TooLarge;
-        }
-    }
+    return ReadBoundedChunks(
+        [fd](char *chunk, std::size_t size) -> std::ptrdiff_t {
+            for (;;) {
+                const ssize_t n = ::read(fd, chunk, size);
+                if (n >= 0 || errno != EINTR)
+                    return n;
+            }
+        },
+        bytes);
 }
 
-void ReceiveBuffer::saveToFile(const std::string &fileName) const
+void SaveBytesToFile(const std::string &fileName, const std::string &bytes)
 {
     const SaveTarget target = resolveSaveTarget(fileName);
     if (target.descriptor) {
         // This process's own descriptor: written where it stands, as a shell's redirection
         // expects, whatever it is (file, pipe, socket, terminal).
-        if (!writeAll(*target.descriptor, m_text))
+        if (!writeAll(*target.descriptor, bytes))
             cannotCreate(fileName);
         return;
     }
     if (target.stream) {
         // Another process's descriptor: appending keeps what is there, and is harmless on a
         // pipe or terminal.
-        writeInPlace(target.path, O_APPEND, m_text, fileName);
+        writeInPlace(target.path, O_APPEND, bytes, fileName);
         return;
     }
     struct stat st;
@@ -212,19 +206,19 @@ void ReceiveBuffer::saveToFile(const std::string &fileName) const
     if (exists && S_ISDIR(st.st_mode))
         cannotCreate(fileName);
     if (exists && !S_ISREG(st.st_mode)) {
-        writeInPlace(target.path, O_TRUNC, m_text, fileName);
+        writeInPlace(target.path, O_TRUNC, bytes, fileName);
         return;
     }
     if (exists && ::access(target.path.c_str(), W_OK) != 0)
         cannotCreate(fileName); // read-only file: refuse, as an in-place write would
-    if (replaceRegularFile(target.path, exists ? &st : nullptr, m_text, fileName))
+    if (replaceRegularFile(target.path, exists ? &st : nullptr, bytes, fileName))
         return;
     if (!exists)
         cannotCreate(fileName);
-    overwriteRegularFile(target.path, m_text, fileName);
+    overwriteRegularFile(target.path, bytes, fileName);
 }
 
-void ReceiveBuffer::loadFromFile(const std::string &fileName)
+std::string LoadBytesFromFile(const std::string &fileName)
 {
     // Opened without waiting, so that a pipe without a writer cannot hang the caller; only a
     // regular file is read at all.
@@ -249,5 +243,19 @@ void ReceiveBuffer::loadFromFile(const std::string &fileName)
         cannotOpen(fileName, "larger than 1 MiB");
     if (read != InputRead::Ok)
         cannotOpen(fileName);
-    m_text = std::move(bytes);
+    return bytes;
+}
+
+bool NothingAt(const std::string &fileName)
+{
+    struct stat st;
+    return ::stat(fileName.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+bool SameFile(const std::string &a, const std::string &b)
+{
+    struct stat first;
+    struct stat second;
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0
+        && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The receive buffer's file round trip on Windows: bytes kept exactly through UTF-16 names, a
+// The file store on Windows: bytes kept exactly through UTF-16 names, a
 // save that replaces the old file whole and leaves no temporary file, and refusals that leave
 // what was there untouched. Run under Wine in CI.
 #include "app/core/apperror.h"
-#include "app/core/receivebuffer.h"
+#include "app/core/filestore.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,7 +47,7 @@ std::string errorOf(const std::function<void()> &action)
 
 } // namespace
 
-class TestFileSaveWindows : public QObject
+class TestFileStoreWindows : public QObject
 {
     Q_OBJECT
 
@@ -60,9 +60,10 @@ private slots:
     void loadRefused_data();
     void loadRefused();
     void deviceIsWrittenInPlace();
+    void namesAskedAbout();
 };
 
-void TestFileSaveWindows::roundTripKeepsBytes_data()
+void TestFileStoreWindows::roundTripKeepsBytes_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<std::string>("text");
@@ -74,36 +75,29 @@ void TestFileSaveWindows::roundTripKeepsBytes_data()
     QTest::newRow("empty text") << "empty.cfg" << std::string();
 }
 
-void TestFileSaveWindows::roundTripKeepsBytes()
+void TestFileStoreWindows::roundTripKeepsBytes()
 {
     QFETCH(QString, fileName);
     QFETCH(std::string, text);
     QTemporaryDir dir;
     const QString path = dir.filePath(fileName);
-    ReceiveBuffer out;
-    out.setText(text);
-    out.saveToFile(programName(path));
+    SaveBytesToFile(programName(path), text);
     QCOMPARE(fileBytes(path), QByteArray::fromStdString(text)); // no CR added, no BOM
-    ReceiveBuffer in;
-    in.setText("old");
-    in.loadFromFile(programName(path));
-    QCOMPARE(in.text(), text);
+    QCOMPARE(LoadBytesFromFile(programName(path)), text);
 }
 
-void TestFileSaveWindows::saveReplacesWholeAndLeavesNoTemporary()
+void TestFileStoreWindows::saveReplacesWholeAndLeavesNoTemporary()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("station.cfg"));
     writeBytes(path, QByteArray(5000, 'x'));
-    ReceiveBuffer buffer;
-    buffer.setText("short");
-    buffer.saveToFile(programName(path));
+    SaveBytesToFile(programName(path), "short");
     QCOMPARE(fileBytes(path), QByteArray("short"));
     const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
     QCOMPARE(left, QStringList { QStringLiteral("station.cfg") });
 }
 
-void TestFileSaveWindows::saveRefused_data()
+void TestFileStoreWindows::saveRefused_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("a folder") << "folder";
@@ -111,7 +105,7 @@ void TestFileSaveWindows::saveRefused_data()
     QTest::newRow("a missing folder") << "missing folder";
 }
 
-void TestFileSaveWindows::saveRefused()
+void TestFileStoreWindows::saveRefused()
 {
     QFETCH(QString, kind);
     QTemporaryDir dir;
@@ -126,10 +120,9 @@ void TestFileSaveWindows::saveRefused()
     } else {
         path = dir.filePath(QStringLiteral("no such folder/target.cfg"));
     }
-    ReceiveBuffer buffer;
-    buffer.setText("new");
     const std::string name = programName(path);
-    QCOMPARE(errorOf([&] { buffer.saveToFile(name); }), "Unable to create file \"" + name + "\"");
+    QCOMPARE(
+        errorOf([&] { SaveBytesToFile(name, "new"); }), "Unable to create file \"" + name + "\"");
     if (kind == QLatin1String("read-only"))
         QCOMPARE(fileBytes(path), QByteArray("kept"));
     const QStringList left = QDir(dir.path())
@@ -138,7 +131,7 @@ void TestFileSaveWindows::saveRefused()
     QCOMPARE(left.size(), kind == QLatin1String("missing folder") ? 0 : 1); // no temp left
 }
 
-void TestFileSaveWindows::loadRefused_data()
+void TestFileStoreWindows::loadRefused_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
@@ -150,7 +143,7 @@ void TestFileSaveWindows::loadRefused_data()
                              << "";
 }
 
-void TestFileSaveWindows::loadRefused()
+void TestFileStoreWindows::loadRefused()
 {
     QFETCH(QString, kind);
     QFETCH(QString, reason);
@@ -160,21 +153,35 @@ void TestFileSaveWindows::loadRefused()
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("source.cfg")));
     else if (kind == QLatin1String("large"))
         writeBytes(path, QByteArray(int(MaxInputBytes) + 1, 'A'));
-    ReceiveBuffer buffer;
-    buffer.setText("unchanged");
     const std::string name = programName(path);
-    QCOMPARE(errorOf([&] { buffer.loadFromFile(name); }),
+    QCOMPARE(errorOf([&] { LoadBytesFromFile(name); }),
         "Unable to open file \"" + name + "\"" + reason.toStdString());
-    QCOMPARE(buffer.text(), std::string("unchanged"));
 }
 
-void TestFileSaveWindows::deviceIsWrittenInPlace()
+void TestFileStoreWindows::deviceIsWrittenInPlace()
 {
     // NUL is a device, not a file: written to as it is, with no temporary file beside it.
-    ReceiveBuffer buffer;
-    buffer.setText("to nowhere");
-    buffer.saveToFile("NUL");
+    SaveBytesToFile("NUL", "to nowhere");
 }
 
-QTEST_GUILESS_MAIN(TestFileSaveWindows)
-#include "tst_filesave_windows.moc"
+// The questions upload and make ask of names. The C library's stat gives every file the same
+// inode number here, so two different files must not count as one; names are UTF-8.
+void TestFileStoreWindows::namesAskedAbout()
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("Estação.cfg"));
+    const QString second = dir.filePath(QStringLiteral("backup.cfg"));
+    writeBytes(first, "a");
+    writeBytes(second, "b");
+    QVERIFY(!SameFile(programName(first), programName(second)));
+    QVERIFY(SameFile(programName(first), programName(first)));
+    QVERIFY(SameFile(programName(first), programName(dir.path() + "/./Estação.cfg")));
+    QVERIFY(!SameFile(programName(first), programName(dir.filePath("missing.cfg"))));
+    QVERIFY(!NothingAt(programName(first)));
+    QVERIFY(NothingAt(programName(dir.filePath("missing.cfg"))));
+    QVERIFY(NothingAt(programName(dir.filePath("no folder/missing.cfg"))));
+    QVERIFY(!NothingAt(programName(dir.path())));
+}
+
+QTEST_GUILESS_MAIN(TestFileStoreWindows)
+#include "tst_filestore_windows.moc"

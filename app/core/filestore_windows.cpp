@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Receive buffer on Windows: the byte-exact file round trip. Names arrive as UTF-8 bytes (the
+// The file store on Windows: the byte-exact file round trip. Names arrive as UTF-8 bytes (the
 // command line and the file dialogs give UTF-16, turned into UTF-8 once) and go to the system as
 // UTF-16, so every name Windows can hold works. A save writes a complete new file beside the
 // target, flushes it to the disk and puts it in the target's place with ReplaceFileW, which keeps
 // the target's ACL and attributes; where that cannot be done, MoveFileExW replaces it, writing
 // through. A failed save leaves the old file as it was.
-#include "app/core/receivebuffer.h"
+#include "app/core/filestore.h"
 
 #include "app/core/apperror.h"
 
@@ -168,23 +168,14 @@ Kind kindOf(const std::wstring &path)
 
 InputRead ReadBoundedInput(int fd, std::string &bytes)
 {
-    bytes.clear();
-    char chunk[65536];
-    for (;;) {
-        const int n = ::_read(fd, chunk, sizeof chunk);
-        if (n < 0)
-            return InputRead::Failed;
-        if (n == 0)
-            return InputRead::Ok;
-        bytes.append(chunk, size_t(n));
-        if (bytes.size() > MaxInputBytes) {
-            bytes.clear();
-            return InputRead::TooLarge;
-        }
-    }
+    return ReadBoundedChunks(
+        [fd](char *chunk, std::size_t size) -> std::ptrdiff_t {
+            return ::_read(fd, chunk, unsigned(size));
+        },
+        bytes);
 }
 
-void ReceiveBuffer::saveToFile(const std::string &fileName) const
+void SaveBytesToFile(const std::string &fileName, const std::string &bytes)
 {
     std::wstring path;
     if (!wideName(fileName, path))
@@ -194,20 +185,20 @@ void ReceiveBuffer::saveToFile(const std::string &fileName) const
     case Kind::ReadOnlyFile:
         cannotCreate(fileName);
     case Kind::Other:
-        writeInPlace(path, false, m_text, fileName);
+        writeInPlace(path, false, bytes, fileName);
         return;
     case Kind::Missing:
-        if (!replaceRegularFile(path, false, m_text, fileName))
+        if (!replaceRegularFile(path, false, bytes, fileName))
             cannotCreate(fileName);
         return;
     case Kind::File:
-        if (!replaceRegularFile(path, true, m_text, fileName))
-            writeInPlace(path, true, m_text, fileName);
+        if (!replaceRegularFile(path, true, bytes, fileName))
+            writeInPlace(path, true, bytes, fileName);
         return;
     }
 }
 
-void ReceiveBuffer::loadFromFile(const std::string &fileName)
+std::string LoadBytesFromFile(const std::string &fileName)
 {
     std::wstring path;
     if (!wideName(fileName, path))
@@ -226,16 +217,49 @@ void ReceiveBuffer::loadFromFile(const std::string &fileName)
     if (size > MaxInputBytes)
         cannotOpen(fileName, "larger than 1 MiB");
     std::string bytes;
-    char chunk[65536];
-    for (;;) {
-        DWORD got = 0;
-        if (!::ReadFile(file.get(), chunk, sizeof chunk, &got, nullptr))
-            cannotOpen(fileName);
-        if (got == 0)
-            break;
-        bytes.append(chunk, got);
-        if (bytes.size() > MaxInputBytes)
-            cannotOpen(fileName, "larger than 1 MiB");
-    }
-    m_text = std::move(bytes);
+    const InputRead read = ReadBoundedChunks(
+        [&file](char *chunk, std::size_t size) -> std::ptrdiff_t {
+            DWORD got = 0;
+            if (!::ReadFile(file.get(), chunk, DWORD(size), &got, nullptr))
+                return -1;
+            return std::ptrdiff_t(got);
+        },
+        bytes);
+    if (read == InputRead::TooLarge)
+        cannotOpen(fileName, "larger than 1 MiB");
+    if (read != InputRead::Ok)
+        cannotOpen(fileName);
+    return bytes;
+}
+
+bool NothingAt(const std::string &fileName)
+{
+    std::wstring path;
+    if (!wideName(fileName, path))
+        return true;
+    if (::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return false;
+    const DWORD why = ::GetLastError();
+    return why == ERROR_FILE_NOT_FOUND || why == ERROR_PATH_NOT_FOUND;
+}
+
+bool SameFile(const std::string &a, const std::string &b)
+{
+    // The C library's stat gives every file the inode number 0 here, so ask the file system
+    // for the volume and the file's index instead.
+    const auto identity = [](const std::string &name, BY_HANDLE_FILE_INFORMATION &info) {
+        std::wstring path;
+        if (!wideName(name, path))
+            return false;
+        Handle file(
+            ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+        return file.valid() && ::GetFileInformationByHandle(file.get(), &info);
+    };
+    BY_HANDLE_FILE_INFORMATION first {};
+    BY_HANDLE_FILE_INFORMATION second {};
+    return identity(a, first) && identity(b, second)
+        && first.dwVolumeSerialNumber == second.dwVolumeSerialNumber
+        && first.nFileIndexHigh == second.nFileIndexHigh
+        && first.nFileIndexLow == second.nFileIndexLow;
 }
