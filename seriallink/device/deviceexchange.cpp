@@ -24,10 +24,11 @@ DeviceExchange::DeviceExchange(
         int interval;
         void (DeviceExchange::*tick)();
     } timers[] = {
-        { &LerConfigsSerial, "LerConfigsSerial", readWindowMs,
+        { &LerConfigsSerial, "LerConfigsSerial", DeviceProtocol::readWindowMs,
             &DeviceExchange::LerConfigsSerialTimer },
-        { &Timer1, "Timer1", firstHandshakeMs, &DeviceExchange::Timer1Timer },
-        { &WriteSerial, "WriteSerial", firstSendingMs, &DeviceExchange::WriteSerialTimer },
+        { &Timer1, "Timer1", DeviceProtocol::firstHandshakeMs, &DeviceExchange::Timer1Timer },
+        { &WriteSerial, "WriteSerial", DeviceProtocol::firstSendingMs,
+            &DeviceExchange::WriteSerialTimer },
     };
     for (const auto &t : timers) {
         t.timer->setParent(this); // findable by name, like the window's own children
@@ -170,13 +171,13 @@ void DeviceExchange::startUpload(
     // Arming first and then setting the interval restarts the timer: the first tick comes
     // 2000 ms from now whatever interval the last upload left behind.
     Timer1.start();
-    Timer1.setInterval(firstHandshakeMs);
+    Timer1.setInterval(DeviceProtocol::firstHandshakeMs);
 }
 
 void DeviceExchange::Timer1Timer()
 {
     Timer1.stop();
-    Timer1.setInterval(handshakeRetryMs);
+    Timer1.setInterval(DeviceProtocol::handshakeRetryMs);
     if (HandshakeTries == 0) {
         // From here on received data count as an answer, even those that arrive while the
         // request is being written.
@@ -186,7 +187,7 @@ void DeviceExchange::Timer1Timer()
             return;
         }
     }
-    if (HandshakeTries >= handshakeChecks) {
+    if (HandshakeTries >= DeviceProtocol::handshakeChecks) {
         m_phase = Phase::Reporting;
         m_observer.showMessage(ExchangeTexts::uploadFailed);
         endUpload();
@@ -209,7 +210,7 @@ void DeviceExchange::WriteSerialTimer()
     WriteSerial.stop();
     m_observer.progressChanged(UploadPos);
     if (UploadPos == 0)
-        WriteSerial.setInterval(sendingMs);
+        WriteSerial.setInterval(DeviceProtocol::sendingMs);
     if (!m_serial.write(DeviceProtocol::UploadCharacter(UploadRecord, std::size_t(UploadPos)))
         || m_portFailed) {
         failUpload();
@@ -223,7 +224,7 @@ void DeviceExchange::WriteSerialTimer()
     m_phase = Phase::Reporting;
     // Gives the device time to store the record before the port closes. No received data are
     // handled meanwhile.
-    QThread::msleep(finishPauseMs);
+    QThread::msleep(DeviceProtocol::finishPauseMs);
     m_observer.showMessage(ExchangeTexts::uploadSucceeded);
     endUpload();
 }

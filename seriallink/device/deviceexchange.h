@@ -2,9 +2,9 @@
 // The two exchanges with the device, written once for every front end: the read (open the port,
 // collect what the device sends for 3000 ms, apply its first line when the reply marker stands
 // in that line where a whole record has it) and the upload (handshake, then the record one
-// character per 5 ms tick). The engine owns the timers and the upload state; whoever drives it
-// shows what it reports through an ExchangeObserver. Qt Core only: the window and the command-line
-// tool drive the same code.
+// character per 5 ms tick), timed as deviceprotocol.h says. The engine owns the timers and the
+// upload state; whoever drives it shows what it reports through an ExchangeObserver. Qt Core
+// only: the window and the command-line tool drive the same code.
 #pragma once
 
 #include "app/core/receivebuffer.h"
@@ -90,14 +90,8 @@ public:
     int UploadPos = 0; // sending ticks run so far in this upload
     int HandshakeTries = 0; // handshake ticks run so far that searched the buffer
 
+    // The read's progress bar runs from 0 to this; the upload's counts sending ticks.
     static constexpr int readProgressMaximum = 10;
-    static constexpr int readWindowMs = 3000;
-    static constexpr int firstHandshakeMs = 2000;
-    static constexpr int handshakeRetryMs = 1000;
-    static constexpr int handshakeChecks = 3;
-    static constexpr int firstSendingMs = 50;
-    static constexpr int sendingMs = 5;
-    static constexpr int finishPauseMs = 500;
 
 private:
     enum class Phase { Idle, Reading, Handshake, Sending, Reporting };

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the digipeater's firmware expects on the wire and sends back, written down once. The
-// exchange that talks to a real device and the virtual device that stands in for one both take
-// their characters and their upload framing from here, so the two cannot drift apart.
+// What the digipeater's firmware expects on the wire and sends back, written down once: the
+// serial line, the exchange's timing, the handshake, the reply marker and the upload framing.
+// The port, the exchange that talks to a real device and the virtual device that stands in for
+// one all take them from here, so they cannot drift apart.
 #pragma once
 
 #include "app/core/textfuncs.h"
@@ -13,6 +14,39 @@
 #include <string_view>
 
 namespace DeviceProtocol {
+
+// The serial line: 9600 baud, 8 data bits, no parity, 1 stop bit (8N1), no flow control. DTR and
+// RTS are raised while the port is open and dropped when it closes. The boards' USB adapters wire
+// DTR to the reset pin: opening the port restarts the board, which boots and then sends its
+// settings unasked and listens.
+inline constexpr int baudRate = 9600;
+inline constexpr int dataBits = 8;
+inline constexpr bool parityBit = false;
+inline constexpr int stopBits = 1;
+inline constexpr bool flowControl = false;
+inline constexpr bool dtrWhileOpen = true;
+inline constexpr bool rtsWhileOpen = true;
+
+// The read collects what the device sends for this long after the port opens: the board's
+// restart, its boot and its reply all fit in it.
+inline constexpr int readWindowMs = 3000;
+
+// The upload waits for the board's restart before its handshake request: the first handshake
+// tick comes this long after the port opens. It sends the request, then looks for the reply at
+// that tick and at every retry tick after it, handshakeChecks times in all, before giving up.
+inline constexpr int firstHandshakeMs = 2000;
+inline constexpr int handshakeRetryMs = 1000;
+inline constexpr int handshakeChecks = 3;
+
+// Once the reply has been seen, the record goes out one character per sending tick: the firmware
+// reads one character at a time. The first sending tick of the first upload that gets that far
+// comes firstSendingMs after the reply was seen; every later one sendingMs after the one before.
+inline constexpr int firstSendingMs = 50;
+inline constexpr int sendingMs = 5;
+
+// After the last character the port stays open this long, so that the device has taken the
+// record before the port closes.
+inline constexpr int finishPauseMs = 500;
 
 // The upload starts with this request; the device answers with the reply (letter case ignored).
 inline constexpr std::string_view handshakeRequest = "^";

@@ -4,6 +4,7 @@
 
 #include "app/core/apperror.h"
 #include "app/device/qtbytes.h"
+#include "seriallink/device/deviceprotocol.h"
 #include "seriallink/device/portsystem.h"
 
 SerialComponent::SerialComponent(QObject *parent)
@@ -39,10 +40,14 @@ void SerialComponent::open()
         return;
     const QString path = devicePath();
     m_port.setPortName(PortOpenName(path));
-    m_port.setBaudRate(QSerialPort::Baud9600);
-    m_port.setDataBits(QSerialPort::Data8);
+    // The firmware's line, said in QSerialPort's terms.
+    static_assert(DeviceProtocol::dataBits >= 5 && DeviceProtocol::dataBits <= 8);
+    static_assert(DeviceProtocol::stopBits == 1 || DeviceProtocol::stopBits == 2);
+    static_assert(!DeviceProtocol::parityBit && !DeviceProtocol::flowControl);
+    m_port.setBaudRate(DeviceProtocol::baudRate);
+    m_port.setDataBits(QSerialPort::DataBits(DeviceProtocol::dataBits));
     m_port.setParity(QSerialPort::NoParity);
-    m_port.setStopBits(QSerialPort::OneStop);
+    m_port.setStopBits(QSerialPort::StopBits(DeviceProtocol::stopBits));
     m_port.setFlowControl(QSerialPort::NoFlowControl);
     m_opening = true;
     m_lost = false;
@@ -58,8 +63,8 @@ void SerialComponent::open()
     }
     // Pseudo-terminals and some adapters have no modem lines; raising them may fail there, and
     // that must not fail the open or leave the port in an error state.
-    m_port.setDataTerminalReady(true);
-    m_port.setRequestToSend(true);
+    m_port.setDataTerminalReady(DeviceProtocol::dtrWhileOpen);
+    m_port.setRequestToSend(DeviceProtocol::rtsWhileOpen);
     m_port.clear(QSerialPort::AllDirections);
     m_port.clearError();
     m_opening = false;

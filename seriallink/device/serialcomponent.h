@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The serial port as the program uses it: fixed settings (9600 baud, 8N1, no flow control),
-// open with DTR and RTS raised, read everything waiting, write a text, close. Received data are
+// The serial port as the program uses it: the firmware's line settings (deviceprotocol.h), open
+// with DTR and RTS raised, read everything waiting, write a text, close. Received data are
 // announced on the UI thread by rxData().
 #pragma once
 

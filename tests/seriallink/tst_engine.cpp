@@ -4,6 +4,7 @@
 #include "app/core/apperror.h"
 #include "config/core/configrecord.h"
 #include "seriallink/device/deviceexchange.h"
+#include "seriallink/device/deviceprotocol.h"
 #include "seriallink/device/serialcomponent.h"
 #include "seriallink/devsim/virtualdevice.h"
 
@@ -205,12 +206,12 @@ void TestEngine::settledReadEndsEarlyWithTheFullReadsResult()
     }
     QCOMPARE(callsOf[1], callsOf[0]);
     QVERIFY(settingsOf[1] == settingsOf[0]);
-    QVERIFY(elapsedOf[0] >= DeviceExchange::readWindowMs);
+    QVERIFY(elapsedOf[0] >= DeviceProtocol::readWindowMs);
     if (endsEarly)
-        QVERIFY2(elapsedOf[1] < DeviceExchange::readWindowMs / 2,
+        QVERIFY2(elapsedOf[1] < DeviceProtocol::readWindowMs / 2,
             qPrintable(QStringLiteral("took %1 ms").arg(elapsedOf[1])));
     else
-        QVERIFY(elapsedOf[1] >= DeviceExchange::readWindowMs);
+        QVERIFY(elapsedOf[1] >= DeviceProtocol::readWindowMs);
 }
 
 QTEST_GUILESS_MAIN(TestEngine)
