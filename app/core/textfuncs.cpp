@@ -33,7 +33,7 @@ std::vector<std::string> SplitByDelimiter(
     return pieces;
 }
 
-std::string TrimControl(std::string_view text)
+std::string TrimSpacesAndControls(std::string_view text)
 {
     size_t begin = 0;
     size_t end = text.size();

@@ -15,8 +15,9 @@
 std::vector<std::string> SplitByDelimiter(
     std::string_view text, std::string_view delimiter, int limit);
 
-// Removes every byte with a code of 32 or less from both ends.
-std::string TrimControl(std::string_view text);
+// Removes the spaces and control characters (every byte with a code of 32 or less) from both
+// ends.
+std::string TrimSpacesAndControls(std::string_view text);
 
 // Upper-cases the letters a to z only; every other byte stays as it is. Letter case is ASCII
 // case everywhere in the program: bytes of other UTF-8 characters are never touched.

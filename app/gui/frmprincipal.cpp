@@ -3,7 +3,6 @@
 #include "app/gui/frmprincipal.h"
 
 #include "app/core/base64.h"
-#include "app/core/textfuncs.h"
 #include "app/device/qtbytes.h"
 #include "app/gui/application.h"
 #include "app/gui/fixedtexts.h"
@@ -186,26 +185,14 @@ void TfrmPrincipal::FormCreate()
     for (QString &line : credits)
         line = QCoreApplication::translate("Credits", line.toUtf8().constData());
     frmPrincipal->Label5->setText(credits.join(QLatin1Char('\n')));
-    std::string ports = BytesFromQString(frmPrincipal->m_listing());
-    if (!frmPrincipal->m_extraPorts.isEmpty()) {
-        const std::string extra
-            = BytesFromQString(frmPrincipal->m_extraPorts.join(QLatin1Char(',')));
-        ports = TrimControl(ports).empty() ? extra : extra + "," + ports;
-    }
-    FillPortList(frmPrincipal->edtSerial, ports);
+    FillPortList(frmPrincipal->edtSerial,
+        CombinedPortText(frmPrincipal->m_extraPorts, BytesFromQString(frmPrincipal->m_listing())));
 }
 
 void FillPortList(QComboBox *list, const std::string &portText)
 {
     list->clear();
-    const std::string trimmed = TrimControl(portText);
-    if (trimmed.find(',') == std::string::npos) {
-        if (!trimmed.empty())
-            list->addItem(QStringFromBytes(trimmed));
-    } else {
-        for (const std::string &piece : SplitByDelimiter(trimmed, ",", 0))
-            list->addItem(QStringFromBytes(piece));
-    }
+    list->addItems(PortEntries(portText));
     list->setCurrentIndex(list->count() > 0 ? 0 : -1);
 }
 

@@ -63,6 +63,6 @@ private:
 
 extern TfrmPrincipal *frmPrincipal;
 
-// Fills a port list from the comma-separated port text: trimmed; a text without "," is the one
-// entry (none when empty); otherwise every piece, as it stands, is an entry. Selects the first.
+// Fills a port list with the entries of the comma-separated port text (see PortEntries) and
+// selects the first.
 void FillPortList(QComboBox *list, const std::string &portText);

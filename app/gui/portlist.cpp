@@ -16,7 +16,7 @@ void PortComboBox::showPopup()
 QStringList PortEntries(const std::string &portText)
 {
     QStringList entries;
-    const std::string trimmed = TrimControl(portText);
+    const std::string trimmed = TrimSpacesAndControls(portText);
     if (trimmed.find(',') == std::string::npos) {
         if (!trimmed.empty())
             entries << QStringFromBytes(trimmed);
@@ -32,11 +32,11 @@ std::string CombinedPortText(const QStringList &frontEntries, const std::string 
     if (frontEntries.isEmpty())
         return systemPorts;
     const std::string front = BytesFromQString(frontEntries.join(QLatin1Char(',')));
-    return TrimControl(systemPorts).empty() ? front : front + "," + systemPorts;
+    return TrimSpacesAndControls(systemPorts).empty() ? front : front + "," + systemPorts;
 }
 
 LivePortList::LivePortList(
-    PortComboBox *list, QStringList frontEntries, std::function<QString()> listing, QObject *parent)
+    PortComboBox *list, QStringList frontEntries, PortListing listing, QObject *parent)
     : QObject(parent)
     , m_list(list)
     , m_front(std::move(frontEntries))

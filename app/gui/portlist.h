@@ -4,12 +4,13 @@
 // given with --port stay in front, and the selected entry stays selected while it is still listed.
 #pragma once
 
+#include "seriallink/device/portlisting.h"
+
 #include <QByteArray>
 #include <QComboBox>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
-#include <functional>
 #include <string>
 
 // The port drop-down: says when it is about to open.
@@ -28,8 +29,8 @@ class LivePortList : public QObject
 {
     Q_OBJECT
 public:
-    // listing: the system's ports as one comma-separated text (the window's listing seam).
-    LivePortList(PortComboBox *list, QStringList frontEntries, std::function<QString()> listing,
+    // listing: the system's ports as one comma-separated text (the window's listing).
+    LivePortList(PortComboBox *list, QStringList frontEntries, PortListing listing,
         QObject *parent = nullptr);
 
     // Lists the ports again; changes the entries only when the list changed.
@@ -45,7 +46,7 @@ public:
 private:
     PortComboBox *m_list;
     QStringList m_front;
-    std::function<QString()> m_listing;
+    PortListing m_listing;
     QTimer m_settle;
 };
 

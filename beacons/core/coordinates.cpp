@@ -78,7 +78,7 @@ std::string ReplaceChar(std::string_view text, char find, char replacement)
 
 std::string NormaliseCoordinateText(std::string_view text)
 {
-    return ReplaceChar(TrimControl(text), '.', ',');
+    return ReplaceChar(TrimSpacesAndControls(text), '.', ',');
 }
 
 bool CoordinatesInRange(double latitude, double longitude)

@@ -29,5 +29,5 @@ std::string RecordFromConfigFileText(std::string_view fileText)
         if (std::all_of(before.begin(), before.end(), blank))
             return std::string(text.substr(before.size()));
     }
-    return TrimControl(text);
+    return TrimSpacesAndControls(text);
 }

@@ -140,7 +140,7 @@ void ParseField(const RecordField &field, std::string_view cut, DeviceSettings &
     const SettingRef ref = field.ref(parsed);
     switch (field.kind) {
     case K::Text:
-        *std::get<std::string *>(ref) = TrimControl(cut);
+        *std::get<std::string *>(ref) = TrimSpacesAndControls(cut);
         break;
     case K::Number:
         *std::get<std::string *>(ref) = std::to_string(parseFieldInteger(field, cut));

@@ -20,7 +20,7 @@ std::string SettingFromRecord(std::string_view record, const RecordField &field)
     const std::string_view cut = cutField(record, field);
     switch (field.kind) {
     case FieldKind::Text:
-        return TrimControl(cut);
+        return TrimSpacesAndControls(cut);
     case FieldKind::Number:
     case FieldKind::Index:
         return std::to_string(ParseRecordInteger(cut));
