@@ -33,9 +33,9 @@ int RunCheck(const QStringList &arguments, Io &io)
         const DeviceSettings settings = parser.isSet(port)
             ? HeadlessExchange(nullptr).read(parser.value(port))
             : loadSettingsFile(ArgumentBytes(files[0]));
-        const std::vector<LintFinding> findings = LintSettings(settings);
-        for (const LintFinding &f : findings)
-            io.out << f.key << ": " << LintSeverityName(f.severity) << ": " << f.reason << "\n";
+        const std::vector<SettingFinding> findings = CheckSettings(settings);
+        for (const SettingFinding &f : findings)
+            io.out << f.key << ": " << FindingSeverityName(f.severity) << ": " << f.reason << "\n";
         return findings.empty() ? int(ExitOk) : int(ExitFound);
     });
 }

@@ -66,7 +66,7 @@ int RunDoctor(const QStringList &arguments, Io &io)
     if (parser.isSet(port) && parser.value(port).isEmpty())
         return badUsage(io, usage, "--port needs a device path");
     const QString path = parser.value(port);
-    std::vector<CheckResult> checks = MachineChecks(ArgumentBytes(path));
+    std::vector<CheckResult> checks = RunDoctorChecks(ArgumentBytes(path));
     const bool present = checks.front().status != CheckStatus::Fail;
     if (!path.isEmpty() && present) {
         for (CheckResult &c : deviceChecks(path))

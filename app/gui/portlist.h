@@ -4,7 +4,7 @@
 // given with --port stay in front, and the selected entry stays selected while it is still listed.
 #pragma once
 
-#include "seriallink/device/portlisting.h"
+#include "seriallink/device/portsystem.h"
 
 #include <QByteArray>
 #include <QComboBox>

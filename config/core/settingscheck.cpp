@@ -9,7 +9,7 @@
 
 namespace {
 
-using Findings = std::vector<LintFinding>;
+using Findings = std::vector<SettingFinding>;
 
 bool isDigit(char c)
 {
@@ -33,7 +33,7 @@ bool isCall(std::string_view text)
 }
 
 void add(Findings &findings, const RecordField &field, std::string reason,
-    LintSeverity severity = LintSeverity::Error)
+    FindingSeverity severity = FindingSeverity::Error)
 {
     findings.push_back({ std::string(field.key), std::move(reason), severity });
 }
@@ -83,7 +83,7 @@ void checkBeaconText(const DeviceSettings &settings, const RecordField &field, F
         return;
     if (const auto problem = CheckAprsInformation(GetSetting(settings, field)))
         add(f, field, problem->reason,
-            problem->warning ? LintSeverity::Warning : LintSeverity::Error);
+            problem->warning ? FindingSeverity::Warning : FindingSeverity::Error);
 }
 
 void checkTelemetry(const DeviceSettings &settings, const RecordField &field, Findings &f)
@@ -117,7 +117,7 @@ bool matches(std::string_view pattern, std::string_view key)
 
 } // namespace
 
-std::vector<LintFinding> LintSettings(const DeviceSettings &settings)
+std::vector<SettingFinding> CheckSettings(const DeviceSettings &settings)
 {
     Findings findings;
     for (const RecordField &field : RecordLayout())
@@ -127,7 +127,7 @@ std::vector<LintFinding> LintSettings(const DeviceSettings &settings)
     return findings;
 }
 
-std::string_view LintSeverityName(LintSeverity severity)
+std::string_view FindingSeverityName(FindingSeverity severity)
 {
-    return severity == LintSeverity::Warning ? "warning" : "error";
+    return severity == FindingSeverity::Warning ? "warning" : "error";
 }

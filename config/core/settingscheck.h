@@ -13,22 +13,22 @@
 #include <string_view>
 #include <vector>
 
-enum class LintSeverity {
+enum class FindingSeverity {
     Error, // the device refuses it, or receivers misread or drop what it sends
     Warning, // may be intended; the check cannot vouch for it
 };
 
-struct LintFinding
+struct SettingFinding
 {
     std::string key; // the setting's key, as in RecordLayout ("callsign", "beacon2.text", ...)
     std::string reason; // short, lower case, no final stop
-    LintSeverity severity = LintSeverity::Error;
+    FindingSeverity severity = FindingSeverity::Error;
 
-    bool operator==(const LintFinding &) const = default;
+    bool operator==(const SettingFinding &) const = default;
 };
 
 // Every finding, in the order of the record layout; empty when the settings are clean.
-std::vector<LintFinding> LintSettings(const DeviceSettings &settings);
+std::vector<SettingFinding> CheckSettings(const DeviceSettings &settings);
 
 // "error" or "warning".
-std::string_view LintSeverityName(LintSeverity severity);
+std::string_view FindingSeverityName(FindingSeverity severity);

@@ -12,7 +12,7 @@
 #include <vector>
 
 // port: the port the user means (may be empty: then every listed port counts).
-std::vector<CheckResult> RunPortChecks(const SystemState &state, const std::string &port);
+std::vector<CheckResult> RunDoctorChecks(const SystemState &state, const std::string &port);
 
 // The USB identity of a port as "vvvv:pppp name", or empty.
 std::string UsbDescription(const SystemState &state, const std::string &port);

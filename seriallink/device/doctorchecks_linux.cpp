@@ -223,7 +223,7 @@ std::string UsbDescription(const SystemState &state, const std::string &port)
         usb->vendorId + ":" + usb->productId + (usb->product.empty() ? "" : " " + usb->product));
 }
 
-std::vector<CheckResult> RunPortChecks(const SystemState &state, const std::string &port)
+std::vector<CheckResult> RunDoctorChecks(const SystemState &state, const std::string &port)
 {
     std::vector<CheckResult> results { portsPresent(state, port) };
     for (CheckResult &r : groupChecks(state, port))

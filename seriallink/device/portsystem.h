@@ -57,4 +57,4 @@ std::string PortOpenFailure(
 
 // The machine's checks for doctor; the first says whether the port (or any port) is present.
 // port: the port the user means (may be empty: then every listed port counts).
-std::vector<CheckResult> MachineChecks(const std::string &port);
+std::vector<CheckResult> RunDoctorChecks(const std::string &port);

@@ -50,7 +50,7 @@ std::string PortOpenFailure(
     return OpenFailureReason(LiveSystemState(), port, error, errorText);
 }
 
-std::vector<CheckResult> MachineChecks(const std::string &port)
+std::vector<CheckResult> RunDoctorChecks(const std::string &port)
 {
-    return RunPortChecks(LiveSystemState(), port);
+    return RunDoctorChecks(LiveSystemState(), port);
 }

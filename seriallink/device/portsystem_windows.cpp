@@ -222,7 +222,7 @@ std::string PortOpenFailure(
         + "` checks the port.";
 }
 
-std::vector<CheckResult> MachineChecks(const std::string &port)
+std::vector<CheckResult> RunDoctorChecks(const std::string &port)
 {
     std::vector<CheckResult> results { portsPresent(port) };
     for (CheckResult &r : driverChecks())

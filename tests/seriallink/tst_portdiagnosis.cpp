@@ -354,7 +354,7 @@ void TestPortDiagnosis::machineChecks()
             "USB\xc2\x9b"
             "2JSerial\n");
 
-    const QStringList lines = formatted(RunPortChecks(state, port.toStdString()));
+    const QStringList lines = formatted(RunDoctorChecks(state, port.toStdString()));
     qsizetype from = 0;
     for (const QString &line : expected) {
         const qsizetype at = lines.indexOf(line, from);

@@ -64,7 +64,7 @@ void TestPortSystemWindows::openFailureSaysWhatToDo()
 
 void TestPortSystemWindows::missingPortFailsTheFirstCheck()
 {
-    const std::vector<CheckResult> checks = MachineChecks("COM250");
+    const std::vector<CheckResult> checks = RunDoctorChecks("COM250");
     QVERIFY(!checks.empty());
     QCOMPARE(checks.front().status, CheckStatus::Fail);
     QVERIFY(FormatCheck(checks.front()).rfind("fail  COM250 is not present", 0) == 0);

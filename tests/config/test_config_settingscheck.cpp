@@ -26,18 +26,18 @@ DeviceSettings startValuesWith(const QStringList &assignments)
 }
 
 // Findings as "key: severity: reason" lines.
-QStringList described(const std::vector<LintFinding> &findings)
+QStringList described(const std::vector<SettingFinding> &findings)
 {
     QStringList lines;
-    for (const LintFinding &f : findings)
+    for (const SettingFinding &f : findings)
         lines << QString::fromStdString(
-            f.key + ": " + std::string(LintSeverityName(f.severity)) + ": " + f.reason);
+            f.key + ": " + std::string(FindingSeverityName(f.severity)) + ": " + f.reason);
     return lines;
 }
 
 } // namespace
 
-class TestConfigLint : public QObject
+class TestSettingsCheck : public QObject
 {
     Q_OBJECT
 
@@ -47,12 +47,12 @@ private slots:
     void findings();
 };
 
-void TestConfigLint::startValuesAreClean()
+void TestSettingsCheck::startValuesAreClean()
 {
-    QCOMPARE(described(LintSettings(DeviceSettings {})), QStringList());
+    QCOMPARE(described(CheckSettings(DeviceSettings {})), QStringList());
 }
 
-void TestConfigLint::findings_data()
+void TestSettingsCheck::findings_data()
 {
     QTest::addColumn<QStringList>("settings"); // changes to the start values
     QTest::addColumn<QStringList>("expected"); // findings; each line is matched as a prefix
@@ -111,15 +111,15 @@ void TestConfigLint::findings_data()
         << QStringList { "telemetry: error: 0 leaves the reply marker out" };
 }
 
-void TestConfigLint::findings()
+void TestSettingsCheck::findings()
 {
     QFETCH(QStringList, settings);
     QFETCH(QStringList, expected);
-    const QStringList found = described(LintSettings(startValuesWith(settings)));
+    const QStringList found = described(CheckSettings(startValuesWith(settings)));
     QCOMPARE(found.size(), expected.size());
     for (qsizetype i = 0; i < found.size(); ++i)
         QVERIFY2(found[i].startsWith(expected[i]), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
-QTEST_APPLESS_MAIN(TestConfigLint)
-#include "test_config_lint.moc"
+QTEST_APPLESS_MAIN(TestSettingsCheck)
+#include "test_config_settingscheck.moc"
