@@ -12,6 +12,8 @@
 #include "config/core/configrecord.h"
 #include "config/gui/settingsform.h"
 #include "fuzz/fuzzsupport.h"
+#include "tests/support/mainwindowfixture.h"
+#include "tests/support/settingsdifferences.h"
 #include "tests/support/settingseverywheredifferent.h"
 
 #include <QApplication>
@@ -29,22 +31,6 @@ namespace {
 [[noreturn]] void broken(const char *property, std::string_view record, const std::string &detail)
 {
     brokenProperty("configuration file", property, "record", record, detail);
-}
-
-// Every setting that differs between two values, with both values.
-std::string differences(const DeviceSettings &a, const DeviceSettings &b)
-{
-    std::string out;
-    for (const RecordField &field : RecordLayout()) {
-        if (field.kind == FieldKind::Constant)
-            continue;
-        const std::string x = GetSetting(a, field);
-        const std::string y = GetSetting(b, field);
-        if (x != y)
-            out += std::string(field.key) + ": \"" + printable(x) + "\" / \"" + printable(y)
-                + "\"; ";
-    }
-    return out;
 }
 
 // The start values and SettingsDifferingEverywhere() differ in every setting, so that a setting
@@ -86,8 +72,8 @@ void checkRoundTrip(const DeviceSettings &before, const DeviceSettings &after,
             : a == b;
         if (!same)
             broken(how, record,
-                std::string(field.key) + " \"" + printable(a) + "\" came back as \"" + printable(b)
-                    + "\"");
+                std::string(field.key) + " \"" + PrintableBytes(a) + "\" came back as \""
+                    + PrintableBytes(b) + "\"");
     }
 }
 
@@ -97,16 +83,17 @@ void checkRecordOf(const DeviceSettings &settings, std::string_view record)
 {
     const std::string built = BuildRecord(settings);
     if (built.size() != RecordLength || !built.ends_with(RecordTrailer))
-        broken("built record size", record, "built \"" + printable(built) + "\"");
+        broken("built record size", record, "built \"" + PrintableBytes(built) + "\"");
     const DeviceSettings again = ParseRecord(built, SettingsDifferingEverywhere());
     checkRoundTrip(settings, again, record, "parse of the built record");
     if (BuildRecord(again) != built)
-        broken("built record is no fixed point", record, "built \"" + printable(built) + "\"");
+        broken("built record is no fixed point", record, "built \"" + PrintableBytes(built) + "\"");
     // A saved file is the built record in base64; opening it must give that record back.
     const std::string reopened = RecordFromConfigFileText(ConfigFileText(built));
     if (reopened != built)
         broken("saved file does not reopen to its record", record,
-            "saved \"" + printable(built) + "\", reopened \"" + printable(reopened) + "\"");
+            "saved \"" + PrintableBytes(built) + "\", reopened \"" + PrintableBytes(reopened)
+                + "\"");
 }
 
 // The window: one main window for the whole run, showing the start values between inputs.
@@ -123,7 +110,7 @@ void checkWindow(const std::string &record, const DeviceSettings *parsed, const 
             broken("window error text", record, e.what() + std::string(" / ") + error);
         if (ReadSettings() != windowStart)
             broken("refused record changed the window", record,
-                differences(ReadSettings(), windowStart));
+                SettingsDifferences(ReadSettings(), windowStart));
         return;
     }
     if (!parsed)
@@ -143,27 +130,28 @@ void checkWindow(const std::string &record, const DeviceSettings *parsed, const 
         const bool utf8 = QString::fromUtf8(wantBytes).toUtf8() == wantBytes;
         if (field.kind == FieldKind::Text && !utf8 ? got.size() > field.width : got != want)
             broken("window shows other settings than the record holds", record,
-                std::string(field.key) + " \"" + printable(got) + "\" instead of \""
-                    + printable(want) + "\"");
+                std::string(field.key) + " \"" + PrintableBytes(got) + "\" instead of \""
+                    + PrintableBytes(want) + "\"");
     }
     const std::string built = BuildConfigRecord();
     if (built.size() != RecordLength)
-        broken("window's record size", record, "built \"" + printable(built) + "\"");
+        broken("window's record size", record, "built \"" + PrintableBytes(built) + "\"");
     // Nothing was edited: the window's record is the record it was given, byte for byte, but
     // for callsign and blacklist letters, which any record built is given upper-cased.
     const std::string held = BuildRecord(*parsed, HeldRecord { record, *parsed, {} });
     if (built != held)
         broken("window changed the bytes of untouched fields", record,
-            "built \"" + printable(built) + "\", want \"" + printable(held) + "\"");
+            "built \"" + PrintableBytes(built) + "\", want \"" + PrintableBytes(held) + "\"");
     ApplyConfigRecord(built);
     checkRoundTrip(shown, ReadSettings(), record, "window round trip");
     const std::string again = BuildConfigRecord();
     if (again != built)
         broken("window's record changed on a round trip", record,
-            "built \"" + printable(built) + "\", then \"" + printable(again) + "\"");
+            "built \"" + PrintableBytes(built) + "\", then \"" + PrintableBytes(again) + "\"");
     ApplyConfigRecord(again);
     if (BuildConfigRecord() != again)
-        broken("window's record is no fixed point", record, "built \"" + printable(again) + "\"");
+        broken(
+            "window's record is no fixed point", record, "built \"" + PrintableBytes(again) + "\"");
     WriteSettings(startValues());
 }
 
@@ -175,7 +163,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // The application and the window live for the whole run, as in the program, and go before
     // the leak check at exit, as they do when the program ends.
     static QApplication *application = new QApplication(*argc, *argv);
-    static TfrmPrincipal *window = new TfrmPrincipal([] { return QString(); });
+    static TfrmPrincipal *window = new TfrmPrincipal(NoSystemPorts());
     std::atexit([] {
         delete window;
         delete application;
@@ -183,7 +171,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     WriteSettings(startValues());
     windowStart = ReadSettings();
     if (windowStart != startValues())
-        broken("window cannot hold the start values", "", differences(windowStart, startValues()));
+        broken("window cannot hold the start values", "",
+            SettingsDifferences(windowStart, startValues()));
     return 0;
 }
 
@@ -238,7 +227,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             fromSecond.path = fromFirst.path;
         }
         if (fromFirst != fromSecond)
-            broken("settings before showed through", record, differences(fromFirst, fromSecond));
+            broken("settings before showed through", record,
+                SettingsDifferences(fromFirst, fromSecond));
         checkRecordOf(fromFirst, record);
     }
 

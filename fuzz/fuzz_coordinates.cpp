@@ -238,7 +238,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         || text.size() > typed.size()
         || (!text.empty()
             && ((unsigned char)text.front() <= 32 || (unsigned char)text.back() <= 32)))
-        broken("normalisation", typed, "gave \"" + printable(text) + "\"");
+        broken("normalisation", typed, "gave \"" + PrintableBytes(text) + "\"");
 
     const Reading reading = readByGrammar(text);
     double value = 0;

@@ -49,7 +49,7 @@ struct Outcome
     {
         std::string out;
         for (const std::string &e : events)
-            out += printable(e) + "; ";
+            out += PrintableBytes(e) + "; ";
         return out + "started " + std::to_string(started) + ", ended " + std::to_string(ended);
     }
 };
@@ -126,7 +126,7 @@ Outcome readWith(const std::vector<std::string_view> &pieces, std::string_view s
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         if (rig.buffer->text() != expected)
             broken("receive buffer differs from the bytes sent", sent,
-                "holds \"" + printable(rig.buffer->text()) + "\"");
+                "holds \"" + PrintableBytes(rig.buffer->text()) + "\"");
     }
     // Now end the collecting window.
     rig.exchange->LerConfigsSerial.setInterval(0);

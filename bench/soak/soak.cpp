@@ -6,6 +6,8 @@
 #include "config/gui/settingsform.h"
 #include "seriallink/device/deviceexchange.h"
 #include "seriallink/device/serialcomponent.h"
+#include "tests/support/mainwindowfixture.h"
+#include "tests/support/settingsdifferences.h"
 
 #include <QTimer>
 #include <QtCore/qtestsupport_core.h>
@@ -29,7 +31,7 @@ Soak::Soak(const QString &folder)
     m_deviceSettings = DeviceSettings {};
     bringDeviceBack();
     m_window = std::make_unique<TfrmPrincipal>(
-        [] { return QString(); }, QStringList { QString::fromStdString(m_link) });
+        NoSystemPorts(), QStringList { QString::fromStdString(m_link) });
     frmPrincipal->edtSerial->setCurrentIndex(0);
 }
 
@@ -167,7 +169,7 @@ void Soak::read(Vanish vanish)
         ++readsLoaded;
         if (after != m_deviceSettings)
             fail("the read loaded other settings than the last uploaded: "
-                + differences(after, m_deviceSettings));
+                + SettingsDifferences(after, m_deviceSettings));
     } else {
         ++readsFailed;
         if (vanish == Vanish::None)
@@ -177,7 +179,7 @@ void Soak::read(Vanish vanish)
         if (m_prompts->messages.size() + m_prompts->errors.size() != 1)
             fail("a failed read reported: " + outcome().toStdString());
         if (after != before)
-            fail("a failed read changed settings: " + differences(after, before));
+            fail("a failed read changed settings: " + SettingsDifferences(after, before));
     }
     std::printf("round %2d read%s: %s\n", m_round, vanishName(vanish), qPrintable(outcome()));
 }

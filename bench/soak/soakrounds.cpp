@@ -90,16 +90,3 @@ DeviceSettings scrambled(const DeviceSettings &from)
     s.telemetry = !s.telemetry;
     return s;
 }
-
-std::string differences(const DeviceSettings &a, const DeviceSettings &b)
-{
-    std::string out;
-    for (const RecordField &field : RecordLayout()) {
-        if (field.kind == FieldKind::Constant)
-            continue;
-        if (GetSetting(a, field) != GetSetting(b, field))
-            out += std::string(field.key) + " \"" + GetSetting(a, field) + "\" instead of \""
-                + GetSetting(b, field) + "\"; ";
-    }
-    return out;
-}

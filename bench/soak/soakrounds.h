@@ -28,6 +28,3 @@ DeviceSettings roundSettings(int n);
 // A window state that differs from the given settings everywhere, so a read that applied
 // nothing, or only part of a record, cannot pass for one that applied everything.
 DeviceSettings scrambled(const DeviceSettings &from);
-
-// The settings in which a differs from b, each as key "a's value" instead of "b's value".
-std::string differences(const DeviceSettings &a, const DeviceSettings &b);

@@ -7,6 +7,7 @@
 #include "app/gui/portlist.h"
 #include "app/gui/startup.h"
 #include "app/gui/updown.h"
+#include "tests/support/mainwindowfixture.h"
 #include "tests/support/scriptedprompts.h"
 #include "tools/gui/frmtools.h"
 
@@ -20,12 +21,6 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <atomic>
-
-namespace {
-
-const PortListing noPorts = [] { return QString(); };
-
-} // namespace
 
 class TestWindow : public QObject
 {
@@ -85,7 +80,7 @@ void TestWindow::cleanup()
 
 void TestWindow::startupCreatesWindowsInOrder()
 {
-    ProgramWindows program(noPorts);
+    ProgramWindows program(NoSystemPorts());
     const QStringList captions = {
         "Digipeater APRS Vantrel v2.0 (KVELM)",
         "Vantrel Digi Schematic",
@@ -126,7 +121,7 @@ void TestWindow::startupCreatesWindowsInOrder()
 
 void TestWindow::mainWindowLayoutAndTexts()
 {
-    TfrmPrincipal window(noPorts);
+    TfrmPrincipal window(NoSystemPorts());
     QCOMPARE(window.pos(), QPoint(100, 50));
     // Sized to the visible controls: the title label's width, the credits label's bottom. The
     // hidden status label far to the right does not widen it.
@@ -150,7 +145,7 @@ void TestWindow::mainWindowLayoutAndTexts()
 void TestWindow::label5OpensMakerSite()
 {
     ScopedScriptedPrompts prompts;
-    TfrmPrincipal window(noPorts);
+    TfrmPrincipal window(NoSystemPorts());
     window.show();
     QTest::mouseClick(window.Label5, Qt::LeftButton);
     QCOMPARE(prompts->urlsOpened.size(), 1);
@@ -198,7 +193,7 @@ void TestWindow::extraPortsComeFirst()
 void TestWindow::noPortMeansReadAndUploadFailToOpen()
 {
     ScopedScriptedPrompts prompts;
-    TfrmPrincipal window(noPorts);
+    TfrmPrincipal window(NoSystemPorts());
     window.show();
     QTest::mouseClick(window.btReadSerial, Qt::LeftButton);
     QTest::mouseClick(window.btUploadSerial, Qt::LeftButton);
@@ -397,7 +392,7 @@ void TestWindow::spinnerClicks()
     QFETCH(QString, start);
     QFETCH(QString, clicks);
     QFETCH(QString, expected);
-    TfrmPrincipal window(noPorts);
+    TfrmPrincipal window(NoSystemPorts());
     window.show();
     auto *updown = window.findChild<UpDown *>(spinner);
     QVERIFY(updown);
@@ -412,7 +407,7 @@ void TestWindow::spinnerClicks()
 void TestWindow::spinnerUsesLocaleSeparator()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    TfrmPrincipal window(noPorts);
+    TfrmPrincipal window(NoSystemPorts());
     window.edtPreamble->setText(QStringLiteral("1.999"));
     window.UpDown2->stepUp();
     QCOMPARE(window.edtPreamble->text(), QStringLiteral("2.000"));
@@ -424,7 +419,7 @@ void TestWindow::spinnerUsesLocaleSeparator()
 
 void TestWindow::spinnerKeysAndWheel()
 {
-    TfrmPrincipal window(noPorts);
+    TfrmPrincipal window(NoSystemPorts());
     window.show();
     QTest::keyClick(window.edtSSID, Qt::Key_Down);
     QCOMPARE(window.edtSSID->text(), QStringLiteral("14"));
@@ -467,7 +462,7 @@ void TestWindow::tabOrder()
     expected << "Label5"
              << "edtSerial";
 
-    TfrmPrincipal window(noPorts);
+    TfrmPrincipal window(NoSystemPorts());
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.edtSerial->setFocus(Qt::TabFocusReason);
@@ -508,7 +503,7 @@ void TestWindow::imageButtonKeys()
     QFETCH(QString, tooltip);
     QFETCH(QString, how);
     ScopedScriptedPrompts prompts;
-    ProgramWindows program(noPorts);
+    ProgramWindows program(NoSystemPorts());
     frmPrincipal->show();
     QVERIFY(QTest::qWaitForWindowActive(frmPrincipal));
     auto *target = frmPrincipal->findChild<ClickLabel *>(button);
@@ -541,7 +536,7 @@ void TestWindow::imageButtonKeys()
 
 void TestWindow::imageButtonFocusShowsOnlyWhenFocused()
 {
-    TfrmPrincipal window(noPorts);
+    TfrmPrincipal window(NoSystemPorts());
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     const QList<ClickLabel *> buttons { window.btFirmwareTools, window.btOpen, window.btSave };
@@ -603,7 +598,7 @@ void TestWindow::spinnerIsOneSpinBox()
     QFETCH(int, minimum);
     QFETCH(int, maximum);
     QFETCH(QString, afterIncrease);
-    TfrmPrincipal window(noPorts);
+    TfrmPrincipal window(NoSystemPorts());
     auto *field = window.findChild<QLineEdit *>(edit);
     field->setText(shown);
 
@@ -640,7 +635,7 @@ void TestWindow::groupFrameClearsControls_data()
 void TestWindow::groupFrameClearsControls()
 {
     QFETCH(QString, group);
-    TfrmPrincipal window(noPorts);
+    TfrmPrincipal window(NoSystemPorts());
     const auto *box = window.findChild<QGroupBox *>(group);
     QVERIFY(box);
     QStyleOptionGroupBox option;
@@ -690,7 +685,7 @@ void TestWindow::wideCallsignShownWhole()
 {
     QFETCH(QString, edit);
     QFETCH(QString, text);
-    TfrmPrincipal window(noPorts);
+    TfrmPrincipal window(NoSystemPorts());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *field = window.findChild<QLineEdit *>(edit);

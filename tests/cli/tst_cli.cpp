@@ -7,6 +7,7 @@
 #include "beacons/gui/frmgerarbeaconposicao.h"
 #include "beacons/gui/frmstatusmsg.h"
 #include "tests/cli/clirun.h"
+#include "tests/support/mainwindowfixture.h"
 #include "tests/support/scriptedprompts.h"
 
 #include "config/core/configfiletext.h"
@@ -190,7 +191,7 @@ void TestCli::defaultsMatchTheWindows()
     // Omitted options take the generator windows' initial values: generate in each window with
     // what it shows at start and compare with the command line's output.
     ScopedScriptedPrompts prompts;
-    ProgramWindows windows([] { return QString(); });
+    ProgramWindows windows(NoSystemPorts());
     frmGerarBeaconPosicao->btn->click();
     frmBeaconOBJ->btn->click();
     frmstatusmsg->btn->click();
@@ -436,7 +437,7 @@ void TestCli::makeMatchesTheWindowsSave()
 {
     ScopedScriptedPrompts prompts;
     QTemporaryDir dir;
-    TfrmPrincipal window([] { return QString(); });
+    TfrmPrincipal window(NoSystemPorts());
     DeviceSettings settings;
     settings.callsign = "PU2XYZ";
     settings.ssid = "7";

@@ -4,9 +4,11 @@
 #include "app/core/base64.h"
 #include "app/gui/frmprincipal.h"
 #include "config/gui/settingsform.h"
-#include "settingscheck.h"
-#include "tests/support/scriptedprompts.h"
-#include "typing.h"
+#include "tests/support/goldenfiles.h"
+#include "tests/support/mainwindowfixture.h"
+#include "tests/support/settingsdifferences.h"
+#include "tests/support/settingseverywheredifferent.h"
+#include "tests/support/typing.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -63,42 +65,34 @@ private slots:
     void saveWhereNoFileCanBe();
 
 private:
-    void clickSave() { QTest::mouseClick(frmPrincipal->btSave, Qt::LeftButton); }
-    void clickOpen() { QTest::mouseClick(frmPrincipal->btOpen, Qt::LeftButton); }
-    QString path(const QString &name) const { return m_dir->filePath(name); }
     QStringList filesInDir(const QString &folder) const
     {
         return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TfrmPrincipal> m_window;
-    std::unique_ptr<ScopedScriptedPrompts> m_prompts;
+    std::unique_ptr<MainWindowFixture> m_fixture;
 };
 
 void TestConfigFile::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_prompts = std::make_unique<ScopedScriptedPrompts>();
-    m_window = std::make_unique<TfrmPrincipal>([] { return QString(); });
+    m_fixture = std::make_unique<MainWindowFixture>();
+    QVERIFY(m_fixture->isValid());
 }
 
 void TestConfigFile::cleanup()
 {
-    m_window.reset();
-    m_prompts.reset();
-    m_dir.reset();
+    m_fixture.reset();
 }
 
 void TestConfigFile::saveStartValues()
 {
-    ScriptedPrompts &prompts = **m_prompts;
-    prompts.nextFileNames.push_back(path(QStringLiteral("station")));
-    clickSave();
+    ScriptedPrompts &prompts = m_fixture->prompts();
+    prompts.nextFileNames.push_back(m_fixture->path(QStringLiteral("station")));
+    m_fixture->clickSave();
 
-    const std::string bytes = readBytes(path(QStringLiteral("station.cfg")));
-    QCOMPARE(bytes, goldenFile("start-values.cfg"));
+    const std::string bytes
+        = ReadFileBytes(m_fixture->path(QStringLiteral("station.cfg")).toStdString());
+    QCOMPARE(bytes, GoldenFile("start-values.cfg"));
     QCOMPARE(bytes.size(), size_t(540));
     QVERIFY(bytes.back() == '=' && bytes[538] != '=');
     QCOMPARE(
@@ -112,33 +106,33 @@ void TestConfigFile::saveStartValues()
     QCOMPARE(shown.title, QStringLiteral("Save config in file"));
     QCOMPARE(shown.filter, QStringLiteral("*.cfg"));
     QCOMPARE(shown.fileName, QString()); // the design name is cleared before use
-    QCOMPARE(frmPrincipal->SaveDialog1.fileName, path(QStringLiteral("station.cfg")));
-    QCOMPARE(filesInDir(m_dir->path()), QStringList { QStringLiteral("station.cfg") });
+    QCOMPARE(frmPrincipal->SaveDialog1.fileName, m_fixture->path(QStringLiteral("station.cfg")));
+    QCOMPARE(filesInDir(m_fixture->folder()), QStringList { QStringLiteral("station.cfg") });
 }
 
 void TestConfigFile::secondSaveReplacesFile()
 {
-    ScriptedPrompts &prompts = **m_prompts;
-    const QString name = path(QStringLiteral("station.cfg"));
+    ScriptedPrompts &prompts = m_fixture->prompts();
+    const QString name = m_fixture->path(QStringLiteral("station.cfg"));
     prompts.nextFileNames = { name, name, name };
-    clickSave();
-    const std::string first = readBytes(name);
+    m_fixture->clickSave();
+    const std::string first = ReadFileBytes(name.toStdString());
 
     frmPrincipal->edtCallsign->setText(QStringLiteral("N0CALL"));
-    clickSave();
-    const std::string second = readBytes(name);
+    m_fixture->clickSave();
+    const std::string second = ReadFileBytes(name.toStdString());
     QCOMPARE(second, EncodeBase64Text(BuildConfigRecord()));
     QVERIFY(second != first);
     QCOMPARE(second.size(), size_t(540));
 
-    clickSave(); // nothing changed since: the same bytes again
-    QCOMPARE(readBytes(name), second);
+    m_fixture->clickSave(); // nothing changed since: the same bytes again
+    QCOMPARE(ReadFileBytes(name.toStdString()), second);
 
     QCOMPARE(prompts.messages, QStringList({ saved, saved, saved }));
     QVERIFY(prompts.errors.isEmpty());
     for (const FileDialog &shown : prompts.dialogsShown)
         QCOMPARE(shown.fileName, QString());
-    QCOMPARE(filesInDir(m_dir->path()), QStringList { QStringLiteral("station.cfg") });
+    QCOMPARE(filesInDir(m_fixture->folder()), QStringList { QStringLiteral("station.cfg") });
 }
 
 void TestConfigFile::saveNameRules_data()
@@ -163,43 +157,43 @@ void TestConfigFile::saveNameRules()
 {
     QFETCH(QString, typed);
     QFETCH(QString, savedAs);
-    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("my.cfg.files")));
-    ScriptedPrompts &prompts = **m_prompts;
-    prompts.nextFileNames.push_back(path(typed));
-    clickSave();
+    QVERIFY(QDir(m_fixture->folder()).mkpath(QStringLiteral("my.cfg.files")));
+    ScriptedPrompts &prompts = m_fixture->prompts();
+    prompts.nextFileNames.push_back(m_fixture->path(typed));
+    m_fixture->clickSave();
 
-    QCOMPARE(readBytes(path(savedAs)), goldenFile("start-values.cfg"));
-    const QFileInfo info(path(savedAs));
+    QCOMPARE(ReadFileBytes(m_fixture->path(savedAs).toStdString()), GoldenFile("start-values.cfg"));
+    const QFileInfo info(m_fixture->path(savedAs));
     QCOMPARE(filesInDir(info.absolutePath()), QStringList { info.fileName() });
-    QCOMPARE(frmPrincipal->SaveDialog1.fileName, path(savedAs));
+    QCOMPARE(frmPrincipal->SaveDialog1.fileName, m_fixture->path(savedAs));
     QCOMPARE(prompts.messages, QStringList { saved });
 }
 
 void TestConfigFile::openRestores_data()
 {
     QTest::addColumn<QByteArray>("content");
-    const QByteArray cfg = QByteArray::fromStdString(goldenFile("start-values.cfg"));
+    const QByteArray cfg = QByteArray::fromStdString(GoldenFile("start-values.cfg"));
     QTest::newRow("as saved") << cfg;
     QTest::newRow("wrapped at 76 columns with CR LF") << wrapped(cfg, 76, "\r\n");
     QTest::newRow("blanks and line breaks around") << " \t\r\n  " + cfg + "\r\n\r\n   ";
     QTest::newRow("\"=\" followed by junk") << cfg + "=QUJD!!\r\nnot base64 at all ==";
     QTest::newRow("blanks around the record inside the base64") << QByteArray::fromStdString(
-        EncodeBase64Text(" \r\n\t" + goldenFile("start-values.record") + "\r\n  "));
+        EncodeBase64Text(" \r\n\t" + GoldenFile("start-values.record") + "\r\n  "));
 }
 
 void TestConfigFile::openRestores()
 {
     QFETCH(QByteArray, content);
-    ScriptedPrompts &prompts = **m_prompts;
-    writeFile(path(QStringLiteral("start.cfg")), content);
+    ScriptedPrompts &prompts = m_fixture->prompts();
+    writeFile(m_fixture->path(QStringLiteral("start.cfg")), content);
     WriteSettings(SettingsDifferingEverywhere());
-    prompts.nextFileNames.push_back(path(QStringLiteral("start.cfg")));
-    clickOpen();
+    prompts.nextFileNames.push_back(m_fixture->path(QStringLiteral("start.cfg")));
+    m_fixture->clickOpen();
 
     QCOMPARE(prompts.lastErrorMessage(), QString());
     QCOMPARE(prompts.messages, QStringList { loaded });
     COMPARE_SETTINGS(ReadSettings(), DeviceSettings {});
-    QCOMPARE(frmPrincipal->Memo1.text(), goldenFile("start-values.record"));
+    QCOMPARE(frmPrincipal->Memo1.text(), GoldenFile("start-values.record"));
 
     QCOMPARE(prompts.dialogsShown.size(), 1);
     const FileDialog &shown = prompts.dialogsShown.first();
@@ -212,8 +206,8 @@ void TestConfigFile::openRestores()
 // As a user would: change settings by hand, save, change them again, open the file.
 void TestConfigFile::saveChangeOpenRestores()
 {
-    ScriptedPrompts &prompts = **m_prompts;
-    const QString name = path(QStringLiteral("mine"));
+    ScriptedPrompts &prompts = m_fixture->prompts();
+    const QString name = m_fixture->path(QStringLiteral("mine"));
     prompts.nextFileNames = { name, name + QStringLiteral(".cfg") };
 
     frmPrincipal->edtCallsign->clear();
@@ -229,10 +223,10 @@ void TestConfigFile::saveChangeOpenRestores()
     typeText(frmPrincipal->edtBeacon2, QStringLiteral(">Ol\u00E1 mundo"));
     frmPrincipal->UpDown4->stepUp();
     const DeviceSettings before = ReadSettings();
-    clickSave();
+    m_fixture->clickSave();
 
     WriteSettings(DeviceSettings {});
-    clickOpen();
+    m_fixture->clickOpen();
 
     QCOMPARE(prompts.messages, QStringList({ saved, loaded }));
     // Both centred on the main window, although the file dialog was the last window active.
@@ -256,7 +250,7 @@ void TestConfigFile::openRefusedChangesNothing_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("whole");
     const QString emptyField = QStringLiteral("\"\" is an invalid integer");
-    const std::string record = goldenFile("start-values.record");
+    const std::string record = GoldenFile("start-values.record");
     QTest::newRow("empty file") << QByteArray() << QStringLiteral("Invalid stream operation")
                                 << true;
     QTest::newRow("only blanks and line breaks")
@@ -282,11 +276,11 @@ void TestConfigFile::openRefusedChangesNothing()
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
     QFETCH(bool, whole);
-    ScriptedPrompts &prompts = **m_prompts;
-    writeFile(path(QStringLiteral("bad.cfg")), content);
+    ScriptedPrompts &prompts = m_fixture->prompts();
+    writeFile(m_fixture->path(QStringLiteral("bad.cfg")), content);
     WriteSettings(SettingsDifferingEverywhere());
-    prompts.nextFileNames.push_back(path(QStringLiteral("bad.cfg")));
-    clickOpen();
+    prompts.nextFileNames.push_back(m_fixture->path(QStringLiteral("bad.cfg")));
+    m_fixture->clickOpen();
 
     QCOMPARE(prompts.errors.size(), 1);
     QCOMPARE(prompts.errors[0].owner, frmPrincipal);
@@ -313,19 +307,19 @@ void TestConfigFile::noFileChosen()
 {
     QFETCH(bool, save);
     QFETCH(FileAnswer, answer);
-    ScriptedPrompts &prompts = **m_prompts;
-    QVERIFY(QDir::setCurrent(m_dir->path())); // an empty name must not land here either
+    ScriptedPrompts &prompts = m_fixture->prompts();
+    QVERIFY(QDir::setCurrent(m_fixture->folder())); // an empty name must not land here either
     WriteSettings(SettingsDifferingEverywhere());
     frmPrincipal->Memo1.setText("left alone");
     prompts.nextFileNames.push_back(answer);
-    save ? clickSave() : clickOpen();
+    save ? m_fixture->clickSave() : m_fixture->clickOpen();
 
     QCOMPARE(prompts.dialogsShown.size(), 1);
     QVERIFY(prompts.messages.isEmpty());
     QVERIFY(prompts.errors.isEmpty());
     QCOMPARE(frmPrincipal->Memo1.text(), std::string("left alone"));
     COMPARE_SETTINGS(ReadSettings(), SettingsDifferingEverywhere());
-    QCOMPARE(filesInDir(m_dir->path()), QStringList());
+    QCOMPARE(filesInDir(m_fixture->folder()), QStringList());
 }
 
 void TestConfigFile::openWithoutFileIsSilent_data()
@@ -338,12 +332,12 @@ void TestConfigFile::openWithoutFileIsSilent_data()
 void TestConfigFile::openWithoutFileIsSilent()
 {
     QFETCH(QString, name);
-    ScriptedPrompts &prompts = **m_prompts;
-    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder.cfg")));
+    ScriptedPrompts &prompts = m_fixture->prompts();
+    QVERIFY(QDir(m_fixture->folder()).mkdir(QStringLiteral("folder.cfg")));
     WriteSettings(SettingsDifferingEverywhere());
     frmPrincipal->Memo1.setText("left alone");
-    prompts.nextFileNames.push_back(path(name));
-    clickOpen();
+    prompts.nextFileNames.push_back(m_fixture->path(name));
+    m_fixture->clickOpen();
 
     QVERIFY(prompts.messages.isEmpty());
     QVERIFY(prompts.errors.isEmpty());
@@ -357,37 +351,38 @@ void TestConfigFile::saveIntoReadOnlyFolderWritesInPlace()
 {
     if (::geteuid() == 0)
         QSKIP("running as root, which may write into a read-only folder");
-    ScriptedPrompts &prompts = **m_prompts;
-    const QString folder = path(QStringLiteral("locked"));
-    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("locked")));
+    ScriptedPrompts &prompts = m_fixture->prompts();
+    const QString folder = m_fixture->path(QStringLiteral("locked"));
+    QVERIFY(QDir(m_fixture->folder()).mkdir(QStringLiteral("locked")));
     const QString name = folder + QStringLiteral("/station.cfg");
     writeFile(name, "old contents");
     QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     prompts.nextFileNames.push_back(name);
-    clickSave();
+    m_fixture->clickSave();
     QFile::setPermissions(
         folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     QVERIFY(prompts.errors.isEmpty());
     QCOMPARE(prompts.messages, QStringList { saved });
-    QCOMPARE(readBytes(name), goldenFile("start-values.cfg"));
+    QCOMPARE(ReadFileBytes(name.toStdString()), GoldenFile("start-values.cfg"));
     QCOMPARE(filesInDir(folder), QStringList { QStringLiteral("station.cfg") });
 }
 
 // Creation fails even for root when the folder is a regular file.
 void TestConfigFile::saveWhereNoFileCanBe()
 {
-    ScriptedPrompts &prompts = **m_prompts;
-    writeFile(path(QStringLiteral("notafolder")), "a file");
-    prompts.nextFileNames.push_back(path(QStringLiteral("notafolder/station")));
-    clickSave();
+    ScriptedPrompts &prompts = m_fixture->prompts();
+    writeFile(m_fixture->path(QStringLiteral("notafolder")), "a file");
+    prompts.nextFileNames.push_back(m_fixture->path(QStringLiteral("notafolder/station")));
+    m_fixture->clickSave();
 
     QCOMPARE(prompts.lastErrorMessage(),
         QStringLiteral("Unable to create file \"%1\".")
-            .arg(path(QStringLiteral("notafolder/station.cfg"))));
+            .arg(m_fixture->path(QStringLiteral("notafolder/station.cfg"))));
     QVERIFY(prompts.messages.isEmpty());
-    QCOMPARE(readBytes(path(QStringLiteral("notafolder"))), std::string("a file"));
-    QCOMPARE(filesInDir(m_dir->path()), QStringList { QStringLiteral("notafolder") });
+    QCOMPARE(ReadFileBytes(m_fixture->path(QStringLiteral("notafolder")).toStdString()),
+        std::string("a file"));
+    QCOMPARE(filesInDir(m_fixture->folder()), QStringList { QStringLiteral("notafolder") });
 }
 
 QTEST_MAIN(TestConfigFile)

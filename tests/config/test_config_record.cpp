@@ -2,7 +2,10 @@
 // The configuration record without any window: layout, building, parsing, the key/value view.
 #include "app/core/apperror.h"
 #include "config/core/configrecord.h"
-#include "settingscheck.h"
+#include "tests/support/goldenfiles.h"
+#include "tests/support/settingsdifferences.h"
+#include "tests/support/settingsedit.h"
+#include "tests/support/settingseverywheredifferent.h"
 
 #include <QtTest>
 
@@ -98,7 +101,7 @@ void TestConfigRecord::startValuesRecord()
     QCOMPARE(startRecord.size(), RecordLength);
     const std::string record = BuildRecord(DeviceSettings {});
     QCOMPARE(record, startRecord);
-    QCOMPARE(goldenFile("start-values.record"), startRecord);
+    QCOMPARE(GoldenFile("start-values.record"), startRecord);
     // Telemetry flag and trailer form the marker the read looks for.
     QCOMPARE(record.substr(397, 5), std::string("1KVEL"));
 }
@@ -117,7 +120,7 @@ void TestConfigRecord::checkBuild()
     QFETCH(SettingsEdit, edit);
     QFETCH(int, position);
     QFETCH(QByteArray, expected);
-    const std::string record = BuildRecord(edited(edit));
+    const std::string record = BuildRecord(Edited(edit));
     QCOMPARE(record.size(), RecordLength);
     QCOMPARE(QByteArray::fromStdString(record), spliced(position, expected));
 }
@@ -331,7 +334,7 @@ void TestConfigRecord::applyField()
     QFETCH(QByteArray, record);
     QFETCH(SettingsEdit, current);
     QFETCH(SettingsEdit, expected);
-    COMPARE_SETTINGS(ParseRecord(record.toStdString(), edited(current)), edited(expected));
+    COMPARE_SETTINGS(ParseRecord(record.toStdString(), Edited(current)), Edited(expected));
 }
 
 void TestConfigRecord::applyRefused_data()
@@ -430,8 +433,8 @@ void TestConfigRecord::roundTrip()
     QFETCH(SettingsEdit, settings);
     QFETCH(SettingsEdit, expected);
     // Parsed over other settings, so nothing can come back merely because it was already there.
-    COMPARE_SETTINGS(ParseRecord(BuildRecord(edited(settings)), SettingsDifferingEverywhere()),
-        edited(expected));
+    COMPARE_SETTINGS(ParseRecord(BuildRecord(Edited(settings)), SettingsDifferingEverywhere()),
+        Edited(expected));
 }
 
 void TestConfigRecord::heldBytes_data()
@@ -572,7 +575,7 @@ void TestConfigRecord::setSetting()
     DeviceSettings settings;
     SetSetting(settings, *field, value.toStdString());
     QCOMPARE(QByteArray::fromStdString(GetSetting(settings, *field)), stored);
-    COMPARE_SETTINGS(settings, edited(expected));
+    COMPARE_SETTINGS(settings, Edited(expected));
 }
 
 void TestConfigRecord::setSettingRefused_data()

@@ -5,8 +5,12 @@
 #include "app/gui/frmprincipal.h"
 #include "app/gui/updown.h"
 #include "config/gui/settingsform.h"
-#include "settingscheck.h"
-#include "typing.h"
+#include "tests/support/goldenfiles.h"
+#include "tests/support/mainwindowfixture.h"
+#include "tests/support/settingsdifferences.h"
+#include "tests/support/settingsedit.h"
+#include "tests/support/settingseverywheredifferent.h"
+#include "tests/support/typing.h"
 
 #include <QClipboard>
 #include <QtTest>
@@ -32,23 +36,24 @@ private slots:
     void windowLimitsMatchLayout();
 
 private:
-    std::unique_ptr<TfrmPrincipal> m_window;
+    std::unique_ptr<MainWindowFixture> m_fixture;
 };
 
 void TestConfigSettingsForm::init()
 {
-    m_window = std::make_unique<TfrmPrincipal>([] { return QString(); });
+    m_fixture = std::make_unique<MainWindowFixture>();
+    QVERIFY(m_fixture->isValid());
 }
 
 void TestConfigSettingsForm::cleanup()
 {
-    m_window.reset();
+    m_fixture.reset();
 }
 
 void TestConfigSettingsForm::startWindowGivesStartRecord()
 {
     COMPARE_SETTINGS(ReadSettings(), DeviceSettings {});
-    QCOMPARE(BuildConfigRecord(), goldenFile("start-values.record"));
+    QCOMPARE(BuildConfigRecord(), GoldenFile("start-values.record"));
 }
 
 void TestConfigSettingsForm::writeThenRead()
@@ -78,7 +83,7 @@ void TestConfigSettingsForm::writeThenRead()
 
 void TestConfigSettingsForm::applyShowsRecordInControls()
 {
-    std::string record = goldenFile("start-values.record");
+    std::string record = GoldenFile("start-values.record");
     record.replace(0, 13, "ab1cd 0525002");
     record.replace(35, 6, "  XY  ");
     record.replace(395, 3, "050"); // beacon 4 interval, telemetry off
@@ -106,7 +111,7 @@ void TestConfigSettingsForm::applyRefusedChangesNothing_data()
 {
     QTest::addColumn<QByteArray>("record");
     QTest::addColumn<QString>("message");
-    const std::string start = goldenFile("start-values.record");
+    const std::string start = GoldenFile("start-values.record");
     const QString emptyField = QStringLiteral("\"\" is an invalid integer");
     QTest::newRow("empty text") << QByteArray() << emptyField;
     QTest::newRow("six letters, not even the callsign taken") << QByteArray("ABCDEF") << emptyField;
@@ -249,11 +254,11 @@ void TestConfigSettingsForm::appliedTextsStayWithinBytes()
     QFETCH(QString, edit);
     QFETCH(QString, shown);
     QFETCH(QString, retyped);
-    WriteSettings(edited(settings));
+    WriteSettings(Edited(settings));
     auto *lineEdit = frmPrincipal->findChild<QLineEdit *>(edit);
     QCOMPARE(lineEdit->text(), shown);
     // Untouched, the field goes out with the bytes it came with; edited, as the text typed.
-    DeviceSettings expected = edited(settings);
+    DeviceSettings expected = Edited(settings);
     if (!retyped.isEmpty()) {
         lineEdit->selectAll();
         typeText(lineEdit, retyped);

@@ -6,7 +6,9 @@
 #include "app/gui/frmprincipal.h"
 #include "config/core/configrecord.h"
 #include "config/gui/settingsform.h"
-#include "tests/support/scriptedprompts.h"
+#include "tests/support/goldenfiles.h"
+#include "tests/support/mainwindowfixture.h"
+#include "tests/support/settingsedit.h"
 #include "tests/support/settingseverywheredifferent.h"
 
 #include <QFile>
@@ -20,17 +22,7 @@ namespace {
 const QString loaded = QStringLiteral("Settings loaded successfully!");
 const QString saved = QStringLiteral("Settings saved successfully!");
 
-std::string startRecord()
-{
-    QFile file(QStringLiteral(VANTREL_TEST_DATA "/start-values.record"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
-}
-
-using SettingsEdit = std::function<void(DeviceSettings &)>;
-
 } // namespace
-
-Q_DECLARE_METATYPE(SettingsEdit)
 
 class TestDecoderFindings : public QObject
 {
@@ -46,42 +38,25 @@ private slots:
 private:
     QString writeFile(const QByteArray &bytes)
     {
-        const QString name = m_dir->filePath(QStringLiteral("found.cfg"));
+        const QString name = m_fixture->path(QStringLiteral("found.cfg"));
         QFile file(name);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
             || file.write(bytes) != bytes.size())
             return QString();
         return name;
     }
-    void open(const QString &name)
-    {
-        (*m_prompts)->nextFileNames.push_back(name);
-        QTest::mouseClick(frmPrincipal->btOpen, Qt::LeftButton);
-    }
-    void save(const QString &name)
-    {
-        (*m_prompts)->nextFileNames.push_back(name);
-        QTest::mouseClick(frmPrincipal->btSave, Qt::LeftButton);
-    }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ScopedScriptedPrompts> m_prompts;
-    std::unique_ptr<TfrmPrincipal> m_window;
+    std::unique_ptr<MainWindowFixture> m_fixture;
 };
 
 void TestDecoderFindings::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_prompts = std::make_unique<ScopedScriptedPrompts>();
-    m_window = std::make_unique<TfrmPrincipal>([] { return QString(); });
+    m_fixture = std::make_unique<MainWindowFixture>();
+    QVERIFY(m_fixture->isValid());
 }
 
 void TestDecoderFindings::cleanup()
 {
-    m_window.reset();
-    m_prompts.reset();
-    m_dir.reset();
+    m_fixture.reset();
 }
 
 void TestDecoderFindings::savedSettingsOpenAgain_data()
@@ -100,7 +75,7 @@ void TestDecoderFindings::savedSettingsOpenAgain_data()
         << SettingsEdit([](DeviceSettings &s) { s.callsign = "AB1CD"; });
     // Bytes that are no UTF-8 become replacement characters of three bytes each; cut to the
     // field's 80 bytes, the text ends on the control byte 0x18, which the next open trims.
-    std::string record = startRecord();
+    std::string record = GoldenFile("start-values.record");
     const std::string odd = std::string(26, '\x80') + '\x18' + std::string(9, '\x80');
     record.replace(149, odd.size(), odd);
     QTest::newRow("beacon text of bytes that are no UTF-8")
@@ -112,9 +87,9 @@ void TestDecoderFindings::savedSettingsOpenAgain()
     QFETCH(SettingsEdit, edit);
     QFETCH(QByteArray, openedFirst);
     QFETCH(SettingsEdit, reopenedAs);
-    ScriptedPrompts &prompts = **m_prompts;
+    ScriptedPrompts &prompts = m_fixture->prompts();
     if (!openedFirst.isEmpty()) {
-        open(writeFile(openedFirst));
+        m_fixture->open(writeFile(openedFirst));
         QCOMPARE(prompts.messages, QStringList { loaded });
     } else {
         DeviceSettings settings;
@@ -126,10 +101,10 @@ void TestDecoderFindings::savedSettingsOpenAgain()
     if (reopenedAs)
         reopenedAs(expected);
 
-    const QString name = m_dir->filePath(QStringLiteral("again.cfg"));
-    save(name);
+    const QString name = m_fixture->path(QStringLiteral("again.cfg"));
+    m_fixture->save(name);
     WriteSettings(SettingsDifferingEverywhere());
-    open(name);
+    m_fixture->open(name);
 
     const bool reopened = prompts.errors.isEmpty()
         && prompts.messages.mid(prompts.messages.size() - 2) == QStringList({ saved, loaded })

@@ -5,7 +5,8 @@
 // it was, and leave no half-written file behind. The one way out: a folder that takes no new
 // file (no inodes left) while the earlier file has room, which is then written in place.
 #include "app/gui/frmprincipal.h"
-#include "tests/support/scriptedprompts.h"
+#include "tests/support/goldenfiles.h"
+#include "tests/support/mainwindowfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +31,7 @@ QByteArray readAll(const QString &path)
 
 QByteArray startValuesFile()
 {
-    return readAll(QStringLiteral(VANTREL_TEST_DATA "/start-values.cfg"));
+    return QByteArray::fromStdString(GoldenFile("start-values.cfg"));
 }
 
 // Every name in a folder, hidden ones included: a save that failed must not leave any.
@@ -63,16 +64,11 @@ private slots:
     void saveIntoVanishedFolder();
 
 private:
-    void save(const QString &name)
-    {
-        (*m_prompts)->nextFileNames.push_back(name);
-        QTest::mouseClick(frmPrincipal->btSave, Qt::LeftButton);
-    }
     // The save failed as it must: the create error with the full name (the error dialog ends its
     // message with a full stop), and no success message.
     void verifyCreateError(const QString &fileName)
     {
-        ScriptedPrompts &prompts = **m_prompts;
+        ScriptedPrompts &prompts = m_fixture->prompts();
         QCOMPARE(prompts.messages, QStringList());
         QCOMPARE(prompts.errors.size(), 1);
         QCOMPARE(prompts.lastErrorMessage(),
@@ -82,34 +78,28 @@ private:
     // that cannot be done here.
     QString mountSmallFileSystem(const QByteArray &options, QString *why);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ScopedScriptedPrompts> m_prompts;
-    std::unique_ptr<TfrmPrincipal> m_window;
+    std::unique_ptr<MainWindowFixture> m_fixture;
     QString m_mountPoint;
 };
 
 void TestFileSystemFaults::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_prompts = std::make_unique<ScopedScriptedPrompts>();
-    m_window = std::make_unique<TfrmPrincipal>([] { return QString(); });
+    m_fixture = std::make_unique<MainWindowFixture>();
+    QVERIFY(m_fixture->isValid());
 }
 
 void TestFileSystemFaults::cleanup()
 {
-    m_window.reset();
-    m_prompts.reset();
     if (!m_mountPoint.isEmpty()) {
         ::umount2(QFile::encodeName(m_mountPoint).constData(), MNT_DETACH);
         m_mountPoint.clear();
     }
-    m_dir.reset();
+    m_fixture.reset();
 }
 
 QString TestFileSystemFaults::mountSmallFileSystem(const QByteArray &options, QString *why)
 {
-    const QString point = m_dir->filePath(QStringLiteral("small"));
+    const QString point = m_fixture->path(QStringLiteral("small"));
     if (!QDir().mkpath(point)) {
         *why = QStringLiteral("cannot make the mount point");
         return QString();
@@ -179,11 +169,11 @@ void TestFileSystemFaults::saveIntoFullFileSystem()
     }
     const QStringList namesBefore = namesIn(folder);
 
-    save(folder + QStringLiteral("/station"));
+    m_fixture->save(folder + QStringLiteral("/station"));
 
     if (inPlace) {
-        QCOMPARE((*m_prompts)->messages, QStringList { saved });
-        QVERIFY((*m_prompts)->errors.isEmpty());
+        QCOMPARE(m_fixture->prompts().messages, QStringList { saved });
+        QVERIFY(m_fixture->prompts().errors.isEmpty());
         QCOMPARE(namesIn(folder), namesBefore);
         QCOMPARE(readAll(target), startValuesFile());
         return;
@@ -201,10 +191,10 @@ void TestFileSystemFaults::saveIntoFullFileSystem()
     for (const QString &name : namesIn(folder))
         if (name.startsWith(QLatin1String("filler")))
             QVERIFY(QFile::remove(folder + QLatin1Char('/') + name));
-    (*m_prompts)->errors.clear();
-    save(folder + QStringLiteral("/station"));
-    QCOMPARE((*m_prompts)->messages, QStringList { saved });
-    QVERIFY((*m_prompts)->errors.isEmpty());
+    m_fixture->prompts().errors.clear();
+    m_fixture->save(folder + QStringLiteral("/station"));
+    QCOMPARE(m_fixture->prompts().messages, QStringList { saved });
+    QVERIFY(m_fixture->prompts().errors.isEmpty());
     QCOMPARE(readAll(target), startValuesFile());
 }
 
@@ -223,8 +213,8 @@ void TestFileSystemFaults::saveIntoVanishedFolder()
     QFETCH(QString, fate);
     QFETCH(bool, earlier);
 
-    const QString folder = m_dir->filePath(QStringLiteral("configs"));
-    const QString movedTo = m_dir->filePath(QStringLiteral("configs-moved"));
+    const QString folder = m_fixture->path(QStringLiteral("configs"));
+    const QString movedTo = m_fixture->path(QStringLiteral("configs-moved"));
     QVERIFY(QDir().mkpath(folder));
     if (earlier) {
         QFile file(folder + QStringLiteral("/station.cfg"));
@@ -242,15 +232,15 @@ void TestFileSystemFaults::saveIntoVanishedFolder()
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write("not a folder"), qint64(12));
     }
-    const QStringList namesBefore = namesIn(m_dir->path());
+    const QStringList namesBefore = namesIn(m_fixture->folder());
 
-    save(folder + QStringLiteral("/station"));
+    m_fixture->save(folder + QStringLiteral("/station"));
 
     verifyCreateError(folder + QStringLiteral("/station.cfg"));
     if (QTest::currentTestFailed())
         return;
     // Nothing was made in its place: no new folder, no file, no leftover.
-    QCOMPARE(namesIn(m_dir->path()), namesBefore);
+    QCOMPARE(namesIn(m_fixture->folder()), namesBefore);
     if (fate == QLatin1String("moved")) {
         QCOMPARE(namesIn(movedTo), QStringList { QStringLiteral("station.cfg") });
         QCOMPARE(readAll(movedTo + QStringLiteral("/station.cfg")), earlierFile);

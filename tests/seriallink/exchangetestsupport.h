@@ -8,6 +8,7 @@
 #include "seriallink/device/deviceexchange.h"
 #include "seriallink/device/serialcomponent.h"
 #include "seriallink/devsim/virtualdevice.h"
+#include "tests/support/mainwindowfixture.h"
 #include "tests/support/scriptedprompts.h"
 #include "tests/support/settingseverywheredifferent.h"
 
@@ -70,29 +71,13 @@ public:
     }
 };
 
-class ScopedProbingPrompts
-{
-public:
-    ScopedProbingPrompts()
-    {
-        auto probing = std::make_unique<ProbingPrompts>();
-        m_prompts = probing.get();
-        m_previous = setPrompts(std::move(probing));
-    }
-    ~ScopedProbingPrompts() { setPrompts(std::move(m_previous)); }
-    ProbingPrompts *operator->() const { return m_prompts; }
-    ProbingPrompts &operator*() const { return *m_prompts; }
-
-private:
-    ProbingPrompts *m_prompts;
-    std::unique_ptr<UserPrompts> m_previous;
-};
+using ScopedProbingPrompts = ScopedPrompts<ProbingPrompts>;
 
 // The main window with port first in its list (selected), shown, and no system ports.
 inline std::unique_ptr<TfrmPrincipal> MainWindowOn(const std::string &port)
 {
     auto window = std::make_unique<TfrmPrincipal>(
-        [] { return QString(); }, QStringList { QString::fromStdString(port) });
+        NoSystemPorts(), QStringList { QString::fromStdString(port) });
     window->show();
     return window;
 }

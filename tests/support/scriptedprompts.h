@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <deque>
+#include <memory>
 #include <optional>
 
 class ScriptedPrompts : public UserPrompts
@@ -30,65 +31,39 @@ public:
     std::deque<std::optional<QString>> nextFileNames;
     ErrorChoice errorAnswer = ErrorChoice::Ok;
 
-    void showMessage(QWidget *owner, const QString &text) override
-    {
-        messages << text;
-        messageOwners << owner;
-    }
-    ErrorChoice showError(QWidget *owner, const QString &title, const QString &text) override
-    {
-        errors << ErrorShown { title, text, owner };
-        return errorAnswer;
-    }
-    bool runFileDialog(FileDialog &dialog) override
-    {
-        dialogsShown << dialog;
-        if (nextFileNames.empty())
-            return false;
-        const std::optional<QString> answer = nextFileNames.front();
-        nextFileNames.pop_front();
-        if (!answer)
-            return false;
-        dialog.fileName = *answer;
-        return true;
-    }
-    void openUrl(const QUrl &url) override { urlsOpened << url; }
+    void showMessage(QWidget *owner, const QString &text) override;
+    ErrorChoice showError(QWidget *owner, const QString &title, const QString &text) override;
+    bool runFileDialog(FileDialog &dialog) override;
+    void openUrl(const QUrl &url) override;
 
     // The message part of the last error dialog (the text before the blank line).
-    QString lastErrorMessage() const
-    {
-        return errors.isEmpty() ? QString()
-                                : errors.last().text.section(QStringLiteral("\n\n"), 0, 0);
-    }
+    QString lastErrorMessage() const;
 };
 
 // Every message box and error dialog recorded so far was centred on owner.
-inline bool ShownOver(const ScriptedPrompts &prompts, const QWidget *owner)
-{
-    for (const QWidget *shownOver : prompts.messageOwners)
-        if (shownOver != owner)
-            return false;
-    for (const ScriptedPrompts::ErrorShown &error : prompts.errors)
-        if (error.owner != owner)
-            return false;
-    return true;
-}
+bool ShownOver(const ScriptedPrompts &prompts, const QWidget *owner);
 
-// Installs a ScriptedPrompts for the lifetime of this object and gives access to it.
-class ScopedScriptedPrompts
+// Installs prompts of type Prompts (ScriptedPrompts or a kind of it) for the lifetime of this
+// object, and gives access to them; the prompts in place before come back at its end.
+template <typename Prompts> class ScopedPrompts
 {
 public:
-    ScopedScriptedPrompts()
+    ScopedPrompts()
     {
-        auto scripted = std::make_unique<ScriptedPrompts>();
-        m_prompts = scripted.get();
-        m_previous = setPrompts(std::move(scripted));
+        auto prompts = std::make_unique<Prompts>();
+        m_prompts = prompts.get();
+        m_previous = setPrompts(std::move(prompts));
     }
-    ~ScopedScriptedPrompts() { setPrompts(std::move(m_previous)); }
-    ScriptedPrompts *operator->() const { return m_prompts; }
-    ScriptedPrompts &operator*() const { return *m_prompts; }
+    ~ScopedPrompts() { setPrompts(std::move(m_previous)); }
+    ScopedPrompts(const ScopedPrompts &) = delete;
+    ScopedPrompts &operator=(const ScopedPrompts &) = delete;
+
+    Prompts *operator->() const { return m_prompts; }
+    Prompts &operator*() const { return *m_prompts; }
 
 private:
-    ScriptedPrompts *m_prompts;
+    Prompts *m_prompts;
     std::unique_ptr<UserPrompts> m_previous;
 };
+
+using ScopedScriptedPrompts = ScopedPrompts<ScriptedPrompts>;

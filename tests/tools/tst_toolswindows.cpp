@@ -13,6 +13,7 @@
 #include "beacons/gui/frmgeradorbeacons.h"
 #include "beacons/gui/frmgerarbeaconposicao.h"
 #include "beacons/gui/frmstatusmsg.h"
+#include "tests/support/mainwindowfixture.h"
 #include "tests/support/scriptedprompts.h"
 #include "tools/gui/frmscheme.h"
 #include "tools/gui/frmtools.h"
@@ -82,7 +83,7 @@ private:
 void TestToolsWindows::init()
 {
     m_prompts = std::make_unique<ScopedScriptedPrompts>();
-    m_program = std::make_unique<ProgramWindows>([] { return QString(); });
+    m_program = std::make_unique<ProgramWindows>(NoSystemPorts());
     frmPrincipal->show();
     QVERIFY(QTest::qWaitForWindowExposed(frmPrincipal));
 }
