@@ -215,7 +215,7 @@ void TestTranslations::textsFitTheirControls()
     QFETCH(QString, language);
     const WindowLanguage installed(language);
     QCOMPARE(installed.programTranslated(), !language.isEmpty());
-    ProgramWindows program([] { return QString(); });
+    ProgramWindows program(NoSystemPorts());
     // The translation reached the windows.
     QCOMPARE(frmPrincipal->btReadSerial->text() == QStringLiteral("Read"), language.isEmpty());
 
