@@ -73,6 +73,14 @@ public:
 
 using ScopedProbingPrompts = ScopedPrompts<ProbingPrompts>;
 
+// A port that is not there, and what a Read or Upload click on it shows.
+inline const std::string missingPort = "/dev/vantrel-no-such-port";
+inline const QString missingPortError
+    = QStringLiteral("Could not open device /dev/vantrel-no-such-port\n"
+                     "The device is not connected: /dev/vantrel-no-such-port does not exist.\n"
+                     "Fix: plug it in, then pick it from the port list (`vantrel-cli ports` "
+                     "lists the ports).");
+
 // The main window with port first in its list (selected), shown, and no system ports.
 inline std::unique_ptr<TfrmPrincipal> MainWindowOn(const std::string &port)
 {

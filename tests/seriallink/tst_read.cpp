@@ -223,16 +223,12 @@ void TestRead::twoReadsEachStartEmpty()
 void TestRead::missingPortLeavesWindowReady()
 {
     ScopedProbingPrompts prompts;
-    auto window = MainWindowOn("/dev/vantrel-no-such-port");
+    auto window = MainWindowOn(missingPort);
     frmPrincipal->Memo1.setText("kept");
 
     QTest::mouseClick(frmPrincipal->btReadSerial, Qt::LeftButton);
 
-    QCOMPARE(prompts->lastErrorMessage(),
-        QStringLiteral("Could not open device /dev/vantrel-no-such-port\n"
-                       "The device is not connected: /dev/vantrel-no-such-port does not exist.\n"
-                       "Fix: plug it in, then pick it from the port list (`vantrel-cli ports` "
-                       "lists the ports)."));
+    QCOMPARE(prompts->lastErrorMessage(), missingPortError);
     QCOMPARE(prompts->errors[0].owner, frmPrincipal);
     QVERIFY(prompts->messages.isEmpty());
     QVERIFY(WindowIsIdle());

@@ -297,16 +297,12 @@ void TestUpload::deviceUnpluggedDuringHandshakeIsAnError()
 void TestUpload::missingPortLeavesWindowReady()
 {
     ScopedProbingPrompts prompts;
-    auto window = MainWindowOn("/dev/vantrel-no-such-port");
+    auto window = MainWindowOn(missingPort);
     frmPrincipal->Memo1.setText("cleared before the open");
 
     QTest::mouseClick(frmPrincipal->btUploadSerial, Qt::LeftButton);
 
-    QCOMPARE(prompts->lastErrorMessage(),
-        QStringLiteral("Could not open device /dev/vantrel-no-such-port\n"
-                       "The device is not connected: /dev/vantrel-no-such-port does not exist.\n"
-                       "Fix: plug it in, then pick it from the port list (`vantrel-cli ports` "
-                       "lists the ports)."));
+    QCOMPARE(prompts->lastErrorMessage(), missingPortError);
     QVERIFY(prompts->messages.isEmpty());
     QVERIFY(WindowIsIdle());
     QVERIFY(frmPrincipal->Memo1.text().empty());
