@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Why a port does not open, what the system knows of a port, and the doctor's machine checks, on
 // a made-up machine: a fake /proc, /sys, /dev, lock folders, udev rules and group database.
+#include "app/core/apperror.h"
 #include "seriallink/device/doctorchecks.h"
 #include "seriallink/device/portdiagnosis.h"
+#include "seriallink/device/serialcomponent.h"
 #include "tests/support/fakesystemstate.h"
 
 #include <QTest>
@@ -51,6 +53,7 @@ class TestPortDiagnosis : public QObject
 private slots:
     void openFailureSaysWhyAndWhatToDo_data();
     void openFailureSaysWhyAndWhatToDo();
+    void portExplainsFromTheMachineItWasGiven();
     void usbIdentityFollowsLinks();
     void machineChecks_data();
     void machineChecks();
@@ -204,6 +207,30 @@ void TestPortDiagnosis::openFailureSaysWhyAndWhatToDo()
     QVERIFY(lines[1].startsWith(QStringLiteral("Fix: ")));
     if (!fix.isEmpty())
         QCOMPARE(lines[1], fix);
+}
+
+// A port explains a failed open from the machine it was made with, not from the live one: a
+// plain file that the made-up machine does not have is "not connected" there.
+void TestPortDiagnosis::portExplainsFromTheMachineItWasGiven()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("not-a-terminal"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("x") == 1);
+    file.close();
+    FakeSystemState state;
+    SerialComponent serial(state);
+    serial.setDevice(path);
+    try {
+        serial.open();
+        QFAIL("a plain file opened as a serial port");
+    } catch (const AppError &e) {
+        const QStringList lines = linesOf(e.what());
+        QCOMPARE(lines.value(0), QStringLiteral("Could not open device ") + path);
+        QCOMPARE(lines.value(1),
+            QStringLiteral("The device is not connected: %1 does not exist.").arg(path));
+    }
+    QVERIFY(!serial.isOpen());
 }
 
 void TestPortDiagnosis::usbIdentityFollowsLinks()
