@@ -10,6 +10,7 @@
 //
 //   vantrel-bench-exchange [uploads] [reads]      (defaults: 3 uploads, 2 reads of each kind)
 #include "bench/exchange/exchangebench.h"
+#include "seriallink/device/deviceprotocol.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -24,18 +25,19 @@ namespace {
 std::vector<Row> uploadRows(const Bench &bench, Clock::time_point clicked, bool firstOfRun,
     const std::vector<VirtualDevice::ReceivedByte> &bytes, std::size_t recordSize)
 {
+    using namespace DeviceProtocol;
     const int checks = int(bench.handshakeTicks.size());
-    const double replyFound = 2000.0 + 1000.0 * (checks - 1);
-    const double firstChar = replyFound + (firstOfRun ? 50.0 : 5.0);
-    const double lastChar = firstChar + 5.0 * double(recordSize - 1);
-    const double done = lastChar + 500.0;
+    const auto checkAt = [](int i) { return double(firstHandshakeMs + handshakeRetryMs * i); };
+    const double firstChar = checkAt(checks - 1) + (firstOfRun ? firstSendingMs : sendingMs);
+    const double lastChar = firstChar + double(sendingMs) * double(recordSize - 1);
+    const double done = lastChar + finishPauseMs;
 
     std::vector<Row> rows;
-    rows.push_back({ "handshake request arrives", 2000.0, msBetween(clicked, bytes[0].at) });
+    rows.push_back({ "handshake request arrives", checkAt(0), msBetween(clicked, bytes[0].at) });
     for (int i = 0; i < checks; ++i) {
         rows.push_back(
             { "reply check " + std::to_string(i + 1) + (i + 1 == checks ? " (reply found)" : ""),
-                2000.0 + 1000.0 * i, msBetween(clicked, bench.handshakeTicks[size_t(i)]) });
+                checkAt(i), msBetween(clicked, bench.handshakeTicks[size_t(i)]) });
     }
     rows.push_back(
         { "first record character arrives", firstChar, msBetween(clicked, bytes[1].at) });
@@ -73,7 +75,8 @@ std::optional<double> runUpload(Bench &bench, int run)
     const std::vector<Row> rows = uploadRows(bench, clicked, run == 1, bytes, record.size());
     const double sending = msBetween(bytes[1].at, bytes.back().at);
     const double ratio = msBetween(clicked, *bench.observer.messageAt) / rows.back().ideal;
-    std::printf("upload %d (%s ms before the first character)\n", run, run == 1 ? "50" : "5");
+    std::printf("upload %d (%d ms before the first character)\n", run,
+        run == 1 ? DeviceProtocol::firstSendingMs : DeviceProtocol::sendingMs);
     printRows(rows);
     std::printf("  sending: %zu characters in %.1f ms, %.3f ms apart (ideal 5.000)\n",
         record.size(), sending, sending / double(record.size() - 1));
