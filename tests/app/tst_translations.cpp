@@ -9,6 +9,7 @@
 #include "app/gui/translations.h"
 #include "beacons/core/beacontexts.h"
 #include "seriallink/device/deviceexchange.h"
+#include "tests/support/mainwindowfixture.h"
 
 #include <QCheckBox>
 #include <QFile>

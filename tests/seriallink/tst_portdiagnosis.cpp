@@ -219,7 +219,10 @@ void TestPortDiagnosis::portExplainsFromTheMachineItWasGiven()
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write("x") == 1);
     file.close();
     FakeSystemState state;
-    SerialComponent serial(state);
+    SerialComponent serial([&state](const std::string &port, QSerialPort::SerialPortError error,
+                               const std::string &errorText) {
+        return OpenFailureReason(state, port, error, errorText);
+    });
     serial.setDevice(path);
     try {
         serial.open();

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/gui/frmprincipal.h"
-#include "seriallink/device/portlisting.h"
+#include "seriallink/device/portsystem.h"
 #include "tests/support/scriptedprompts.h"
 
 #include <QStringList>
