@@ -31,5 +31,8 @@ if [ -n "${ASAN_OPTIONS:-}" ]; then
     export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 fi
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-exec xvfb-run -a -s "-screen 0 1280x1024x24" \
+# xvfb-run -a takes the first display number without a lock file, counting from 99; two that start
+# at once (another test, a developer's own Xvfb) can both take the same one, and this walk then
+# finds no display. Counting from a number of our own makes that meeting unlikely.
+exec xvfb-run -a -n $((200 + $$ % 600)) -s "-screen 0 1280x1024x24" \
     dbus-run-session -- "$python" "$here/atspi_walk.py" "$1"
