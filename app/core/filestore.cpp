@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The file store's bounded read, shared by both platforms: each gives only its own read call.
-#include "app/core/filestore.h"
+// What the file store's two sides share: the bounded read and the errors.
+#include "app/core/filestoreplatform.h"
+
+#include "app/core/apperror.h"
 
 InputRead ReadBoundedChunks(const ChunkReader &readChunk, std::string &bytes)
 {
@@ -18,4 +20,23 @@ InputRead ReadBoundedChunks(const ChunkReader &readChunk, std::string &bytes)
             return InputRead::TooLarge;
         }
     }
+}
+
+void ThrowCannotCreate(const std::string &fileName, const std::string &why)
+{
+    throw AppError("Unable to create file \"" + fileName + "\"" + (why.empty() ? "" : ": " + why));
+}
+
+void ThrowCannotOpen(const std::string &fileName, const std::string &why)
+{
+    throw AppError("Unable to open file \"" + fileName + "\"" + (why.empty() ? "" : ": " + why));
+}
+
+std::string LoadedBytes(InputRead read, std::string &&bytes, const std::string &fileName)
+{
+    if (read == InputRead::TooLarge)
+        ThrowCannotOpen(fileName, "larger than 1 MiB");
+    if (read != InputRead::Ok)
+        ThrowCannotOpen(fileName);
+    return std::move(bytes);
 }

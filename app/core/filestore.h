@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <string>
 
 // No configuration the program reads comes near this size; anything larger is refused before
@@ -15,11 +14,6 @@
 inline constexpr std::size_t MaxInputBytes = 1024 * 1024;
 
 enum class InputRead { Ok, TooLarge, Failed };
-// One read of at most size bytes into chunk: the count read, 0 at the end, or -1 on a failure.
-using ChunkReader = std::function<std::ptrdiff_t(char *chunk, std::size_t size)>;
-// Reads through readChunk to the end into bytes, but never more than MaxInputBytes: a larger
-// input gives TooLarge as soon as the bound is passed.
-InputRead ReadBoundedChunks(const ChunkReader &readChunk, std::string &bytes);
 // Reads an open descriptor to its end into bytes, but never more than MaxInputBytes: a larger
 // input gives TooLarge as soon as the bound is passed.
 InputRead ReadBoundedInput(int fd, std::string &bytes);

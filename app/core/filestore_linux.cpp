@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The file store on Linux and other POSIX systems: the byte-exact file round trip, through byte
 // paths.
-#include "app/core/filestore.h"
+#include "app/core/filestoreplatform.h"
 
-#include "app/core/apperror.h"
 #include "app/core/fileattributes.h"
 
 #include <cerrno>
@@ -25,16 +24,6 @@ constexpr long procFileSystemMagic = 0x9fa0;
 constexpr int maxLinkHops = 40;
 // ".<stem>.XXXXXX" must fit NAME_MAX: a long name's stem is shortened.
 constexpr size_t tempStemMax = NAME_MAX - 8;
-
-[[noreturn]] void cannotCreate(const std::string &fileName, const std::string &why = {})
-{
-    throw AppError("Unable to create file \"" + fileName + "\"" + (why.empty() ? "" : ": " + why));
-}
-
-[[noreturn]] void cannotOpen(const std::string &fileName, const std::string &why = {})
-{
-    throw AppError("Unable to open file \"" + fileName + "\"" + (why.empty() ? "" : ": " + why));
-}
 
 bool writeAll(int fd, const std::string &bytes)
 {
@@ -89,7 +78,7 @@ SaveTarget resolveSaveTarget(const std::string &fileName)
             return target;
         target.path = next.is_absolute() ? next : folder / next;
     }
-    cannotCreate(fileName);
+    ThrowCannotCreate(fileName);
 }
 
 // Writes into what is already there, with no temporary file: devices, pipes and streams. The
@@ -102,15 +91,15 @@ void writeInPlace(
     if (fd < 0 && errno == ENXIO) {
         struct stat st;
         if (::stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode))
-            cannotCreate(fileName, "it is a pipe that no program reads");
+            ThrowCannotCreate(fileName, "it is a pipe that no program reads");
     }
     if (fd < 0)
-        cannotCreate(fileName);
+        ThrowCannotCreate(fileName);
     const int status = ::fcntl(fd, F_GETFL);
     const bool ok
         = status >= 0 && ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == 0 && writeAll(fd, bytes);
     if (::close(fd) != 0 || !ok)
-        cannotCreate(fileName);
+        ThrowCannotCreate(fileName);
 }
 
 // A regular file whose folder takes no temporary file: the old save's way, but the room is
@@ -120,12 +109,12 @@ void overwriteRegularFile(
 {
     const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        cannotCreate(fileName);
+        ThrowCannotCreate(fileName);
     const int reserved = bytes.empty() ? 0 : ::posix_fallocate(fd, 0, off_t(bytes.size()));
     const bool ok = (reserved == 0 || reserved == EOPNOTSUPP || reserved == EINVAL)
         && writeAll(fd, bytes) && ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0;
     if (::close(fd) != 0 || !ok)
-        cannotCreate(fileName);
+        ThrowCannotCreate(fileName);
 }
 
 // Replaces (or creates) a regular file with a complete new one that keeps the old one's mode,
@@ -165,7 +154,7 @@ bool replaceRegularFile(const fs::path &path, const struct stat *old, const std:
     const bool closed = ::close(fd) == 0;
     if (!ok || !closed || ::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
-        cannotCreate(fileName);
+        ThrowCannotCreate(fileName);
     }
     return true;
 }
@@ -192,7 +181,7 @@ void SaveBytesToFile(const std::string &fileName, const std::string &bytes)
         // This process's own descriptor: written where it stands, as a shell's redirection
         // expects, whatever it is (file, pipe, socket, terminal).
         if (!writeAll(*target.descriptor, bytes))
-            cannotCreate(fileName);
+            ThrowCannotCreate(fileName);
         return;
     }
     if (target.stream) {
@@ -204,17 +193,17 @@ void SaveBytesToFile(const std::string &fileName, const std::string &bytes)
     struct stat st;
     const bool exists = ::stat(target.path.c_str(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode))
-        cannotCreate(fileName);
+        ThrowCannotCreate(fileName);
     if (exists && !S_ISREG(st.st_mode)) {
         writeInPlace(target.path, O_TRUNC, bytes, fileName);
         return;
     }
     if (exists && ::access(target.path.c_str(), W_OK) != 0)
-        cannotCreate(fileName); // read-only file: refuse, as an in-place write would
+        ThrowCannotCreate(fileName); // read-only file: refuse, as an in-place write would
     if (replaceRegularFile(target.path, exists ? &st : nullptr, bytes, fileName))
         return;
     if (!exists)
-        cannotCreate(fileName);
+        ThrowCannotCreate(fileName);
     overwriteRegularFile(target.path, bytes, fileName);
 }
 
@@ -224,7 +213,7 @@ std::string LoadBytesFromFile(const std::string &fileName)
     // regular file is read at all.
     const int fd = ::open(fileName.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        cannotOpen(fileName);
+        ThrowCannotOpen(fileName);
     struct stat st;
     InputRead read = InputRead::Failed;
     std::string bytes;
@@ -232,18 +221,14 @@ std::string LoadBytesFromFile(const std::string &fileName)
         read = InputRead::Failed;
     } else if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        cannotOpen(fileName, "not a regular file");
+        ThrowCannotOpen(fileName, "not a regular file");
     } else if (st.st_size > off_t(MaxInputBytes)) {
         read = InputRead::TooLarge; // known from its size, without reading it
     } else {
         read = ReadBoundedInput(fd, bytes);
     }
     ::close(fd);
-    if (read == InputRead::TooLarge)
-        cannotOpen(fileName, "larger than 1 MiB");
-    if (read != InputRead::Ok)
-        cannotOpen(fileName);
-    return bytes;
+    return LoadedBytes(read, std::move(bytes), fileName);
 }
 
 bool NothingAt(const std::string &fileName)

@@ -5,25 +5,13 @@
 // target, flushes it to the disk and puts it in the target's place with ReplaceFileW, which keeps
 // the target's ACL and attributes; where that cannot be done, MoveFileExW replaces it, writing
 // through. A failed save leaves the old file as it was.
-#include "app/core/filestore.h"
-
-#include "app/core/apperror.h"
+#include "app/core/filestoreplatform.h"
 
 #include <io.h>
 #include <random>
 #include <windows.h>
 
 namespace {
-
-[[noreturn]] void cannotCreate(const std::string &fileName)
-{
-    throw AppError("Unable to create file \"" + fileName + "\"");
-}
-
-[[noreturn]] void cannotOpen(const std::string &fileName, const std::string &why = {})
-{
-    throw AppError("Unable to open file \"" + fileName + "\"" + (why.empty() ? "" : ": " + why));
-}
 
 // UTF-8 bytes to the system's UTF-16; nothing for bytes that are not UTF-8 (no file can bear
 // such a name here).
@@ -104,12 +92,12 @@ void writeInPlace(
     Handle file(::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
         FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid())
-        cannotCreate(fileName);
+        ThrowCannotCreate(fileName);
     bool ok = writeAll(file.get(), bytes);
     if (ok && truncate)
         ok = ::SetEndOfFile(file.get()) && ::FlushFileBuffers(file.get());
     if (!file.close() || !ok)
-        cannotCreate(fileName);
+        ThrowCannotCreate(fileName);
 }
 
 // Replaces (or creates) a regular file with a complete new one. Returns false, with nothing
@@ -137,7 +125,7 @@ bool replaceRegularFile(
     }
     if (!placed) {
         ::DeleteFileW(temp.c_str());
-        cannotCreate(fileName);
+        ThrowCannotCreate(fileName);
     }
     return true;
 }
@@ -179,17 +167,17 @@ void SaveBytesToFile(const std::string &fileName, const std::string &bytes)
 {
     std::wstring path;
     if (!wideName(fileName, path))
-        cannotCreate(fileName);
+        ThrowCannotCreate(fileName);
     switch (kindOf(path)) {
     case Kind::Folder:
     case Kind::ReadOnlyFile:
-        cannotCreate(fileName);
+        ThrowCannotCreate(fileName);
     case Kind::Other:
         writeInPlace(path, false, bytes, fileName);
         return;
     case Kind::Missing:
         if (!replaceRegularFile(path, false, bytes, fileName))
-            cannotCreate(fileName);
+            ThrowCannotCreate(fileName);
         return;
     case Kind::File:
         if (!replaceRegularFile(path, true, bytes, fileName))
@@ -202,20 +190,20 @@ std::string LoadBytesFromFile(const std::string &fileName)
 {
     std::wstring path;
     if (!wideName(fileName, path))
-        cannotOpen(fileName);
+        ThrowCannotOpen(fileName);
     Handle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!file.valid())
-        cannotOpen(fileName);
+        ThrowCannotOpen(fileName);
     BY_HANDLE_FILE_INFORMATION info {};
     if (::GetFileType(file.get()) != FILE_TYPE_DISK
         || !::GetFileInformationByHandle(file.get(), &info)
         || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-        cannotOpen(fileName, "not a regular file");
+        ThrowCannotOpen(fileName, "not a regular file");
     const unsigned long long size
         = (static_cast<unsigned long long>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
     if (size > MaxInputBytes)
-        cannotOpen(fileName, "larger than 1 MiB");
+        ThrowCannotOpen(fileName, "larger than 1 MiB");
     std::string bytes;
     const InputRead read = ReadBoundedChunks(
         [&file](char *chunk, std::size_t size) -> std::ptrdiff_t {
@@ -225,11 +213,7 @@ std::string LoadBytesFromFile(const std::string &fileName)
             return std::ptrdiff_t(got);
         },
         bytes);
-    if (read == InputRead::TooLarge)
-        cannotOpen(fileName, "larger than 1 MiB");
-    if (read != InputRead::Ok)
-        cannotOpen(fileName);
-    return bytes;
+    return LoadedBytes(read, std::move(bytes), fileName);
 }
 
 bool NothingAt(const std::string &fileName)
