@@ -198,6 +198,7 @@ void FillPortList(QComboBox *list, const std::string &portText)
 
 void TfrmPrincipal::btFirmwareToolsClick()
 {
+    emit sideWindowsNeeded();
     showWindow(frmTools);
 }
 

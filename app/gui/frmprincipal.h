@@ -46,6 +46,10 @@ public:
     void Label5Click();
     void serialRxData();
 
+signals:
+    // Sent before the main window shows a side window, which may not have been created yet.
+    void sideWindowsNeeded();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 

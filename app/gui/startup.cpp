@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Window creation at start-up.
+// Window creation at start-up: the main window first, the side windows after its first paint.
 #include "app/gui/startup.h"
 
 #include "app/gui/frmprincipal.h"
@@ -12,15 +12,61 @@
 #include "tools/gui/frmscheme.h"
 #include "tools/gui/frmtools.h"
 
+#include <QEvent>
+#include <QMetaObject>
 #include <future>
+
+namespace {
+
+// Runs a job once, after the watched window's first paint: the job is posted when the window's
+// first paint event arrives and runs when control is back in the event loop, by which time the
+// painted picture has been flushed to the screen. Goes with the window.
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWidget *window, std::function<void()> job)
+        : QObject(window)
+        , m_job(std::move(job))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_job();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_job;
+};
+
+} // namespace
 
 ProgramWindows::ProgramWindows(PortListing listing, const QStringList &extraPorts)
 {
-    auto add = [this](QWidget *w) {
-        m_owned.emplace_back(w);
-        m_order.push_back(w);
-    };
-    add(new TfrmPrincipal(std::move(listing), extraPorts));
+    auto *main = new TfrmPrincipal(std::move(listing), extraPorts);
+    add(main);
+    new AfterFirstPaint(main, [this] { createSideWindows(); });
+    // The main window's tools button shows a side window, even before the first paint.
+    QObject::connect(
+        main, &TfrmPrincipal::sideWindowsNeeded, main, [this] { createSideWindows(); });
+}
+
+void ProgramWindows::createSideWindows()
+{
+    if (sideWindowsCreated())
+        return;
     add(new TfrmScheme);
     add(new TfrmTools);
     add(new TfrmBeaconsExample);
@@ -29,6 +75,18 @@ ProgramWindows::ProgramWindows(PortListing listing, const QStringList &extraPort
     add(new TfrmBeaconOBJ);
     add(new Tfrmstatusmsg);
     add(new TfrmBulletin);
+}
+
+const std::vector<QWidget *> &ProgramWindows::windows()
+{
+    createSideWindows();
+    return m_order;
+}
+
+void ProgramWindows::add(QWidget *window)
+{
+    m_owned.emplace_back(window);
+    m_order.push_back(window);
 }
 
 ProgramWindows::~ProgramWindows()

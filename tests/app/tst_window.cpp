@@ -31,6 +31,9 @@ private slots:
     void cleanup();
 
     void startupCreatesWindowsInOrder();
+    void sideWindowsFollowFirstPaint_data();
+    void sideWindowsFollowFirstPaint();
+    void sideWindowsNotMadeAfterTheProgramEnds();
     void mainWindowLayoutAndTexts();
     void label5OpensMakerSite();
 
@@ -117,6 +120,103 @@ void TestWindow::startupCreatesWindowsInOrder()
     // The design text of the receive buffer never reaches anything: it starts empty.
     QCOMPARE(frmPrincipal->Memo1.lineCount(), 0);
     QCOMPARE(frmPrincipal->Memo1.text(), std::string());
+}
+
+namespace {
+
+// Sees the main window's paints through its last control, which is painted after the window
+// itself, and whether the side windows existed at the first one.
+class FirstPaintWatch : public QObject
+{
+public:
+    explicit FirstPaintWatch(const ProgramWindows &program)
+        : m_program(program)
+    {
+        frmPrincipal->Label5->installEventFilter(this);
+    }
+    bool painted = false;
+    bool sideWindowsAtFirstPaint = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            sideWindowsAtFirstPaint = m_program.sideWindowsCreated();
+        }
+        return false;
+    }
+
+private:
+    const ProgramWindows &m_program;
+};
+
+// The program's windows that exist, shown or not.
+int programWindowCount()
+{
+    int count = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        count += QByteArray(w->metaObject()->className()).startsWith("Tfrm");
+    return count;
+}
+
+// Returns once every event posted so far has been delivered.
+bool deliverPostedEvents()
+{
+    bool delivered = false;
+    QMetaObject::invokeMethod(
+        qApp, [&delivered] { delivered = true; }, Qt::QueuedConnection);
+    return QTest::qWaitFor([&delivered] { return delivered; });
+}
+
+} // namespace
+
+// The main window's first picture does not wait for the eight side windows: they are made right
+// after it, or at once when the tools button or the list of windows needs them first; once only.
+void TestWindow::sideWindowsFollowFirstPaint_data()
+{
+    QTest::addColumn<QString>("firstNeed");
+    QTest::newRow("main window painted") << "paint";
+    QTest::newRow("tools button before any paint") << "tools";
+    QTest::newRow("windows listed before any paint") << "list";
+}
+
+void TestWindow::sideWindowsFollowFirstPaint()
+{
+    QFETCH(QString, firstNeed);
+    ProgramWindows program(NoSystemPorts());
+    QVERIFY(!program.sideWindowsCreated());
+    QCOMPARE(programWindowCount(), 1);
+    FirstPaintWatch watch(program);
+
+    if (firstNeed == QLatin1String("tools")) {
+        frmPrincipal->btFirmwareTools->click();
+        QVERIFY(program.sideWindowsCreated());
+        QVERIFY(frmTools->isVisible());
+    } else if (firstNeed == QLatin1String("list")) {
+        QCOMPARE(program.windows().size(), size_t(9));
+    }
+    frmPrincipal->show();
+    QTRY_VERIFY(watch.painted);
+    QTRY_VERIFY(program.sideWindowsCreated());
+    QCOMPARE(watch.sideWindowsAtFirstPaint, firstNeed != QLatin1String("paint"));
+    // What the first paint arranged has run by now, and made no second set.
+    QVERIFY(deliverPostedEvents());
+    QCOMPARE(program.windows().size(), size_t(9));
+    QCOMPARE(programWindowCount(), 9);
+    QCOMPARE(program.windows()[2], frmTools);
+}
+
+// A program that ends right after the main window's first paint leaves no side windows behind.
+void TestWindow::sideWindowsNotMadeAfterTheProgramEnds()
+{
+    auto program = std::make_unique<ProgramWindows>(NoSystemPorts());
+    FirstPaintWatch watch(*program);
+    frmPrincipal->grab(); // paints it, without the event loop's turn that follows a paint
+    QVERIFY(watch.painted && !program->sideWindowsCreated());
+    program.reset();
+    QVERIFY(deliverPostedEvents());
+    QCOMPARE(programWindowCount(), 0);
 }
 
 void TestWindow::mainWindowLayoutAndTexts()

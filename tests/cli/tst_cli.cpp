@@ -192,6 +192,7 @@ void TestCli::defaultsMatchTheWindows()
     // what it shows at start and compare with the command line's output.
     ScopedScriptedPrompts prompts;
     ProgramWindows windows(NoSystemPorts());
+    windows.createSideWindows(); // the program makes them after the main window's first paint
     frmGerarBeaconPosicao->btn->click();
     frmBeaconOBJ->btn->click();
     frmstatusmsg->btn->click();

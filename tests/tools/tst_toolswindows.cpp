@@ -86,6 +86,8 @@ void TestToolsWindows::init()
     m_program = std::make_unique<ProgramWindows>(NoSystemPorts());
     frmPrincipal->show();
     QVERIFY(QTest::qWaitForWindowExposed(frmPrincipal));
+    // The side windows are made right after the main window's first paint.
+    QTRY_VERIFY(m_program->sideWindowsCreated());
 }
 
 void TestToolsWindows::cleanup()
