@@ -34,6 +34,9 @@ TfrmPrincipal::TfrmPrincipal(PortListing listing, const QStringList &extraPorts)
     , m_extraPorts(extraPorts)
 {
     frmPrincipal = this;
+    // The controls are made in the font they show: set afterwards, every control would lay out
+    // its text a second time, all before the first paint.
+    applyBaseFont(this);
     setupUi(this);
     serial = new SerialComponent(this);
     setupExchange();
@@ -85,7 +88,6 @@ TfrmPrincipal::TfrmPrincipal(PortListing listing, const QStringList &extraPorts)
 // Fonts, pictures and colours that the layout file cannot say.
 void TfrmPrincipal::setupLook()
 {
-    applyBaseFont(this);
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setPixelSize(21);
     titleFont.setBold(true);
