@@ -12,8 +12,19 @@
 #include <QWidget>
 #include <cstdlib>
 
+namespace {
+
+// The arguments, once what must come before the application object has been done.
+int &preparedArguments(int &argc)
+{
+    PrepareTextRendering();
+    return argc;
+}
+
+} // namespace
+
 VantrelApplication::VantrelApplication(int &argc, char **argv)
-    : QApplication(argc, argv)
+    : QApplication(preparedArguments(argc), argv)
 {
     // No application display name: X11 desktops would append it to every window title. Dialogs
     // name the application through applicationTitle instead.

@@ -5,6 +5,11 @@
 #include <QFont>
 #include <QStringList>
 
+void PrepareTextRendering()
+{
+    // fontconfig's settings apply, as they do for every other program on the desktop.
+}
+
 void InstallProgramFonts()
 {
     // The windows ask for "Sans" and Arial; a bare machine may have neither under that name.
