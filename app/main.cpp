@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The vantrel program: the configurator's windows.
+#include "app/core/version.h"
 #include "app/gui/application.h"
 #include "app/gui/frmprincipal.h"
 #include "app/gui/startup.h"
@@ -15,7 +16,7 @@ int main(int argc, char **argv)
     PortListing listing = listPortsAhead(&ListSerialPorts);
     VantrelApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vantrel"));
-    QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    QApplication::setApplicationVersion(QLatin1String(VantrelVersion));
     // The windows speak the desktop's language; in English no translator is installed.
     const WindowLanguage language(desktopLanguage());
 

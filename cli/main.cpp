@@ -3,6 +3,7 @@
 // terminal. This file holds the command table and the program's help; each command lives in its
 // own file (see commands.h). Results go alone to standard output, errors to standard error in the
 // words the windows use.
+#include "app/core/version.h"
 #include "app/device/qtbytes.h"
 #include "cli/commands.h"
 #include "cli/console.h"
@@ -60,7 +61,7 @@ int dispatch(const QStringList &arguments, Io &io)
         return ExitOk;
     }
     if (command == QLatin1String("--version")) {
-        io.out << "vantrel-cli 2.0\n";
+        io.out << "vantrel-cli " << VantrelVersion << "\n";
         return ExitOk;
     }
     for (const Subcommand &c : subcommands)
@@ -93,7 +94,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vantrel-cli"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("2.0"));
+    QCoreApplication::setApplicationVersion(QLatin1String(VantrelVersion));
     PrepareStandardStreams();
     Io io { std::cout, std::cerr, StandardErrorIsTerminal() };
     return checkedOutput(dispatch(ProgramArguments(argc, argv), io), io);

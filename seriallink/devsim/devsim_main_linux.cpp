@@ -5,6 +5,7 @@
 // SIGINT or SIGTERM.
 #include "app/core/apperror.h"
 #include "app/core/filestore.h"
+#include "app/core/version.h"
 #include "app/device/qtbytes.h"
 #include "config/core/configfiletext.h"
 #include "config/core/configrecord.h"
@@ -192,6 +193,6 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vantrel-devsim"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("2.0"));
+    QCoreApplication::setApplicationVersion(QLatin1String(VantrelVersion));
     return runDevice(deviceFromCommandLine(app));
 }
