@@ -13,9 +13,16 @@ if [ "${1:-}" = "--sanitize" ]; then
     cmake_args=(-DVANTREL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
 fi
 
+# CI (CI set, as .ci/run does) builds with warnings as errors; a user's build only shows them.
+cmake_args+=(-DVANTREL_WERROR="$([ -n "${CI:-}" ] && echo ON || echo OFF)")
+
 # An unformatted C++ file fails the run before anything is built.
 scripts/check-format.sh
 scripts/setup.sh "$build_dir" "${cmake_args[@]}"
+# Static analysis over the normal build's sources (the sanitizer build compiles the same ones).
+if [ "$build_dir" = build ]; then
+    scripts/check-tidy.sh "$build_dir"
+fi
 
 export QT_QPA_PLATFORM=offscreen
 # Sanitizer builds: any report fails the test; Qt's own known leaks are listed in lsan.supp.

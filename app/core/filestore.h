@@ -11,7 +11,7 @@
 
 // No configuration the program reads comes near this size; anything larger is refused before
 // it fills the memory.
-inline constexpr std::size_t MaxInputBytes = 1024 * 1024;
+inline constexpr std::size_t MaxInputBytes = std::size_t(1024) * 1024;
 
 enum class InputRead { Ok, TooLarge, Failed };
 // Reads an open descriptor to its end into bytes, but never more than MaxInputBytes: a larger

@@ -71,9 +71,9 @@ Problem checkCompressedPosition(std::string_view text)
             return error("compressed position has " + quoted(text[i]) + " in its coordinates");
         base91[(i - 1) / 4] = base91[(i - 1) / 4] * 91 + (text[i] - '!');
     }
-    if (90.0 - base91[0] / 380926.0 < -90.0)
+    if (90.0 - double(base91[0]) / 380926.0 < -90.0)
         return error("latitude beyond 90 degrees");
-    if (-180.0 + base91[1] / 190463.0 > 180.0)
+    if (-180.0 + double(base91[1]) / 190463.0 > 180.0)
         return error("longitude beyond 180 degrees");
     return checkSymbolCode(text[9]);
 }

@@ -132,7 +132,7 @@ DeviceSettings ParseRecord(std::string_view record, const DeviceSettings &curren
 // One field of the two: the bytes BuildRecord writes for it, and its cut text converted into
 // settings as ParseRecord converts it (throws SettingConversionError the same way).
 std::string BuildField(const RecordField &field, const DeviceSettings &settings);
-void ParseField(const RecordField &field, std::string_view cut, DeviceSettings &settings);
+void ParseField(const RecordField &field, std::string_view cut, DeviceSettings &parsed);
 
 // A record as it came from a device or a file, beside the settings it gave (heldrecord.cpp).
 // Building over it keeps the bytes of every field whose setting was left alone: a path digit the
