@@ -1,8 +1,10 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer of the Vantrel configurator, built by scripts/windows/package.sh with
-; Debian's makensis. package.sh defines VERSION, OUTFILE and LICENSE_FILE, and writes the two
-; lists it includes: every file of the portable folder to install, and the same files and
-; folders for the uninstaller to remove, so that it never removes what it did not put there.
+; Debian's makensis. package.sh defines VERSION (the one set in CMake's project()), FILE_VERSION
+; (the same in the four numbers Windows' version resource takes), OUTFILE and LICENSE_FILE, and
+; writes the two lists it includes: every file of the portable folder to install, and the same
+; files and folders for the uninstaller to remove, so that it never removes what it did not put
+; there.
 ; Silent mode: setup.exe /S installs, uninstall.exe /S removes.
 Unicode true
 ; 64-bit programs, installed by a 64-bit installer (there is no 32-bit Wine to test it with).
@@ -20,7 +22,7 @@ InstallDirRegKey HKLM "${SETTINGS_KEY}" "InstallDir"
 RequestExecutionLevel admin
 ShowInstDetails show
 ShowUninstDetails show
-VIProductVersion "${VERSION}.0.0"
+VIProductVersion "${FILE_VERSION}"
 VIAddVersionKey "ProductName" "${PRODUCT}"
 VIAddVersionKey "FileDescription" "${PRODUCT} installer"
 VIAddVersionKey "FileVersion" "${VERSION}"

@@ -26,6 +26,9 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.tx
     echo "package.sh: no project version in $build_dir/CMakeCache.txt" >&2
     exit 1
 }
+# Windows' version resources take four numbers: 2.0 is 2.0.0.0, 2.1.3 is 2.1.3.0.
+# shellcheck disable=SC2086 # split at the dots on purpose
+file_version=$(IFS=. && set -- $version 0 0 0 && echo "$1.$2.$3.$4")
 name=vantrel-$version-win64
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -145,8 +148,8 @@ done
     echo "RMDir \"\$INSTDIR\\${rel//\//\\}\"" >>"$nsis/uninstall-files.nsh"
 done
 size_kb=$(du -sk "$stage" | cut -f1)
-makensis -V2 -NOCD -DVERSION="$version" -DOUTFILE="$out_dir/vantrel-$version-setup.exe" \
-    -DLICENSE_FILE="$stage/LICENSE.txt" -DSIZE_KB="$size_kb" \
-    "-X!addincludedir $nsis" "$win_dir/installer.nsi"
+makensis -V2 -NOCD -DVERSION="$version" -DFILE_VERSION="$file_version" \
+    -DOUTFILE="$out_dir/vantrel-$version-setup.exe" -DLICENSE_FILE="$stage/LICENSE.txt" \
+    -DSIZE_KB="$size_kb" "-X!addincludedir $nsis" "$win_dir/installer.nsi"
 
 ls -l "$out_dir/$name.zip" "$out_dir/vantrel-$version-setup.exe"
