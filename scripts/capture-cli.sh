@@ -18,13 +18,9 @@ export LC_ALL=C.UTF-8 CLI
 # Inputs every case finds in its working folder.
 fixtures() {
     cp "$data/start-values.cfg" start.cfg
-    "$CLI" set start.cfg callsign=PY1ABC ssid=3 'beacon2.text=>Club net' beacon2.enabled=1 \
-        >/dev/null 2>&1 || cp start.cfg other.cfg
-    [ -f other.cfg ] || cp start.cfg other.cfg
-    cp start.cfg other.cfg 2>/dev/null
+    cp start.cfg other.cfg
     "$CLI" set other.cfg callsign=PY1ABC ssid=3 'beacon2.text=>Club net' beacon2.enabled=1 \
         >/dev/null 2>&1
-    cp "$data/start-values.cfg" start.cfg
     printf '%s' 'QUJDREVG' > short.cfg
     printf '\r\n' > empty.cfg
     printf 'not base64 at all %%%%' > garbage.cfg
@@ -88,7 +84,7 @@ run() {
 }
 
 # Program-wide
-DEVICE= 
+DEVICE=
 run help '"$CLI" --help'
 run help-short '"$CLI" -h'
 run help-word '"$CLI" help'
