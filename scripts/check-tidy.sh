@@ -17,8 +17,11 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 if ! run-clang-tidy -p "$build" -j "$(nproc)" -quiet -header-filter "^$top/($folders|tests)/" \
     "^$top/$folders/.*\.cpp$" >"$log" 2>&1; then
-    grep -v -e '^[0-9]* warnings\? generated' -e '^Suppressed [0-9]* warnings' \
-        -e '^Use -header-filter=' "$log" >&2 || true
+    # The findings alone, without the colours run-clang-tidy always asks for, the command line
+    # of every file or the counts of what was hidden in the system's headers.
+    sed -E 's/\x1b\[[0-9;]*m//g' "$log" |
+        grep -v -e '^clang-tidy-[0-9]* --' -e '^[0-9]* warnings\? generated' \
+            -e '^Suppressed [0-9]* warnings' -e '^Use -header-filter=' >&2 || true
     echo "clang-tidy: findings above (fix them, or add NOLINT(check) with the reason)" >&2
     exit 1
 fi

@@ -65,8 +65,9 @@ void LivePortList::refresh()
     const bool hadSelection = m_list->currentIndex() >= 0;
     m_list->clear();
     m_list->addItems(entries);
-    const int kept = hadSelection ? entries.indexOf(selected) : -1;
-    m_list->setCurrentIndex(kept >= 0 ? kept : (entries.isEmpty() ? -1 : 0));
+    // The list holds the entries, so an index among them fits the list's int.
+    const qsizetype kept = hadSelection ? entries.indexOf(selected) : -1;
+    m_list->setCurrentIndex(kept >= 0 ? int(kept) : (entries.isEmpty() ? -1 : 0));
 }
 
 bool LivePortList::IsSerialDeviceChange(const QByteArray &message)

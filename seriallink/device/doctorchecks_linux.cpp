@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -51,7 +52,10 @@ CheckResult portsPresent(const SystemState &state, const std::string &port)
     std::vector<std::string> described;
     for (const std::string &p : state.serialPorts()) {
         const std::string usb = UsbDescription(state, p);
-        described.push_back(usb.empty() ? p : p + " (" + usb + ")");
+        std::string line = p;
+        if (!usb.empty())
+            line.append(" (").append(usb).append(")");
+        described.push_back(std::move(line));
     }
     if (described.empty()) {
         return { CheckStatus::Warn, "no serial port found",

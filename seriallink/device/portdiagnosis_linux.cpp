@@ -272,13 +272,15 @@ std::optional<PortHolder> FindPortHolder(const SystemState &state, const std::st
         if (pid == own)
             continue;
         const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
+        const std::string fdPrefix = fds + "/";
         for (const std::string &fd : state.listFolder(fds)) {
+            const std::string entry = fdPrefix + fd;
             // Only what was opened as a device is looked at: asking a hung network mount
             // about a file open elsewhere could wait forever.
-            const auto name = state.readLink(fds + "/" + fd);
+            const auto name = state.readLink(entry);
             if (!name || name->rfind("/dev/", 0) != 0)
                 continue;
-            const auto open = state.identity(fds + "/" + fd);
+            const auto open = state.identity(entry);
             if (open && sameDevice(*open, *device))
                 return PortHolder { pid, state.programName(pid), std::string() };
         }
