@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the Windows programs and tests: vantrel.exe (windowed), vantrel-cli.exe (console)
 # and every test that needs no pseudo-terminal, into BUILD_DIR (default build-windows/).
-# Builds or reuses the cross Qt first (build-qt.sh).
+# Builds or reuses the cross Qt first (build-qt.sh). As test.sh does for Linux, CI (CI set)
+# builds with warnings as errors; a user's build only shows them. The compiler's output goes to
+# standard error, so that it stays in sight when a caller keeps only the results.
 # Usage: scripts/windows/build.sh [BUILD_DIR] [extra cmake arguments...]
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -16,6 +18,9 @@ launcher=()
 if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
+werror=OFF
+[ -z "${CI:-}" ] || werror=ON
 cmake -S "$repo_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
-    -DCMAKE_TOOLCHAIN_FILE="$win_toolchain" -DCMAKE_PREFIX_PATH="$qt_prefix" "$@" >/dev/null
-cmake --build "$build_dir" --parallel
+    -DCMAKE_TOOLCHAIN_FILE="$win_toolchain" -DCMAKE_PREFIX_PATH="$qt_prefix" \
+    -DVANTREL_WERROR="$werror" "$@" >/dev/null
+cmake --build "$build_dir" --parallel >&2
