@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs clang-tidy with the committed .clang-tidy over the program's own sources listed in a
-# build's compile_commands.json, one file per core at a time: the programs, their libraries and
-# the benchmarks, not the moc, uic and resource files generated into the build, and not the test
-# suites (their checking macros would double the time for little). Fails, naming each finding,
-# when clang-tidy finds anything. Run by test.sh after the build.
+# build's compile_commands.json, one file per core at a time: the programs, their libraries, the
+# benchmarks and the library the tests share (tests/support), not the moc, uic and resource files
+# generated into the build, and not the test suites themselves (their checking macros would double
+# the time for little). Fails, naming each finding, when clang-tidy finds anything. Run by
+# test.sh after the build.
 # Usage: scripts/check-tidy.sh BUILD_DIR
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,7 +17,7 @@ folders='(app|beacons|bench|cli|config|seriallink|tools)'
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 if ! run-clang-tidy -p "$build" -j "$(nproc)" -quiet -header-filter "^$top/($folders|tests)/" \
-    "^$top/$folders/.*\.cpp$" >"$log" 2>&1; then
+    "^$top/($folders|tests/support)/.*\.cpp$" >"$log" 2>&1; then
     # The findings alone, without the colours run-clang-tidy always asks for, the command line
     # of every file or the counts of what was hidden in the system's headers.
     sed -E 's/\x1b\[[0-9;]*m//g' "$log" |
