@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Qt that the Windows programs link: qtbase, Qt Serial Port (with our Wine patch) and
+# Builds the Qt that the Windows programs link: qtbase, Qt Serial Port (with our two patches) and
 # Qt Svg 6.4.2, cross-compiled with Debian's MinGW-w64 into a cache folder outside the tree.
 # The folder's name carries the hash of this recipe, so an unchanged recipe reuses it and a
 # changed one builds afresh. Prints the Qt prefix on standard output, and its progress on

@@ -73,7 +73,7 @@ done
 x86_64-w64-mingw32-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
 
 # The licences: ours, Qt's (LGPL 3, with the GPL it builds on), and those of the fonts inside
-# vantrel.exe and of the MinGW runtime; and where the Qt sources come from, with our patch.
+# vantrel.exe and of the MinGW runtime; and where the Qt sources come from, with our patches.
 license=$repo_dir/LICENSE
 [ -f "$license" ] || license=/usr/share/common-licenses/GPL-3
 crlf() { sed 's/\r*$/\r/' "$@"; }
@@ -84,7 +84,9 @@ crlf /usr/share/doc/fonts-dejavu-core/copyright >"$stage/licences/DejaVu-fonts.t
 crlf /usr/share/doc/fonts-liberation2/copyright >"$stage/licences/Liberation-fonts.txt"
 crlf /usr/share/doc/gcc-mingw-w64-base/copyright >"$stage/licences/MinGW-GCC-runtime.txt"
 crlf /usr/share/doc/mingw-w64-common/copyright >"$stage/licences/MinGW-w64-winpthreads.txt"
-crlf "$win_dir/patches/qtserialport-wine-poll.patch" >"$stage/licences/qtserialport-wine-poll.patch"
+for patch in "$win_dir"/patches/*.patch; do
+    crlf "$patch" >"$stage/licences/$(basename "$patch")"
+done
 qtbase_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
 crlf >"$stage/licences/Qt-sources.txt" <<TEXT
 The Qt libraries in this folder (Qt6*.dll and the plugins in platforms, styles, imageformats
@@ -101,8 +103,10 @@ Where their sources come from:
   and qtsvg-everywhere-src-6.4.2.tar.xz (https://download.qt.io/archive/qt/6.4/6.4.2/submodules/),
   SHA-256:
 $(sed 's/^/    /' "$win_dir/inputs.sha256" | grep everywhere)
-- Qt Serial Port carries one change of ours, qtserialport-wine-poll.patch in this folder,
-  which lets it receive when the program runs under Wine. It has no effect on Windows.
+- Qt Serial Port carries two changes of ours, both in this folder:
+  qtserialport-notifier-leftovers.patch, which keeps a reply that arrives while the program
+  waits for its own write from going unnoticed, and qtserialport-wine-poll.patch, which lets it
+  receive when the program runs under Wine and has no effect on Windows.
 
 The build scripts are in the program's source repository, under scripts/windows/.
 TEXT

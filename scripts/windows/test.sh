@@ -9,7 +9,7 @@
 #   4. the installer installs silently, the installed vantrel-cli.exe --version runs, and the
 #      uninstaller removes everything.
 # Builds what is missing first (the Linux build in build/, the Windows build and packages).
-# Results and the screenshot go to BUILD_DIR/wine-test/.
+# Results, the virtual device's log and the screenshot go to BUILD_DIR/wine-test/.
 # Usage: scripts/windows/test.sh [BUILD_DIR]
 set -euo pipefail
 # Everything runs on one X server of its own: Wine's windows need a display, even the tests'.
@@ -118,6 +118,8 @@ check "the device holds what the Windows build uploaded" \
 "$wine64" "$cli" ports >ports.txt 2>&1 || true
 tr -d '\r' <ports.txt
 check "ports lists COM5" grep -q "^COM5" ports.txt
+# What the virtual device saw, kept for when a check above fails.
+cp "$scratch/devsim.out" "$results/devsim.log"
 
 # 3. The window, in Xvfb, with its caption; the screenshot is kept.
 echo "== vantrel.exe"
