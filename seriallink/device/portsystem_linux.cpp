@@ -6,6 +6,7 @@
 #include "seriallink/device/doctorchecks.h"
 #include "seriallink/device/portdiagnosis.h"
 #include "seriallink/device/systemstate.h"
+#include "seriallink/device/ttyports.h"
 
 #include <QFileInfo>
 #include <QSerialPortInfo>
@@ -13,6 +14,11 @@
 QStringList SystemSerialPorts()
 {
     QStringList names;
+    if (const auto ports = ListTtyPorts(LiveSystemState())) {
+        for (const std::string &port : *ports)
+            names << QStringFromBytes(port);
+        return names;
+    }
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
         names << info.systemLocation();
     return names;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the serial-port diagnostics read of the machine: files under /proc, /sys, /dev, the lock
-// folders and the udev rules folders, the user with the groups of this session, and the group
-// database. Everything goes through this one class so that the diagnostics can be tried on a
-// made-up machine: a folder laid out like a root file system and a made-up user. The live
-// machine's state is LiveSystemState; whoever runs a diagnosis hands it the state to read.
+// What the port listing and the serial-port diagnostics read of the machine: files under /proc,
+// /sys, /dev, the lock folders and the udev rules folders, the user with the groups of this
+// session, and the group database. Everything goes through this one class so that they can be
+// tried on a made-up machine: a folder laid out like a root file system and a made-up user. The
+// live machine's state is LiveSystemState; whoever lists or diagnoses hands it the state to read.
 #pragma once
 
 #include <optional>
@@ -74,6 +74,9 @@ public:
         const std::string &user, unsigned primaryGid) const = 0;
     // The serial ports the system lists, as device paths.
     virtual std::vector<std::string> serialPorts() const = 0;
+    // Whether a port of the 8250 driver has a UART behind it: the kernel makes such ports for
+    // every possible UART, and gives a type only to the ones it found.
+    virtual bool hasUart(const std::string &devicePath) const = 0;
     // This process, so that it never names itself as the holder of a port.
     virtual int ownProcessId() const = 0;
 
@@ -101,5 +104,6 @@ public:
     std::optional<unsigned> groupId(const std::string &name) const override;
     std::vector<unsigned> groupsOfUser(const std::string &user, unsigned primaryGid) const override;
     std::vector<std::string> serialPorts() const override;
+    bool hasUart(const std::string &devicePath) const override;
     int ownProcessId() const override;
 };

@@ -14,7 +14,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/serial.h>
 #include <pwd.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -232,6 +234,17 @@ std::vector<std::string> LiveSystemState::serialPorts() const
     for (const QString &port : SystemSerialPorts())
         ports.push_back(BytesFromQString(port));
     return ports;
+}
+
+bool LiveSystemState::hasUart(const std::string &devicePath) const
+{
+    const int fd = ::open(devicePath.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    serial_struct info {};
+    const bool typed = ::ioctl(fd, TIOCGSERIAL, &info) != -1 && info.type != PORT_UNKNOWN;
+    ::close(fd);
+    return typed;
 }
 
 int LiveSystemState::ownProcessId() const

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,6 +38,7 @@ public:
 
     UserIdentity user;
     std::vector<std::string> ports;
+    std::vector<std::string> uarts; // the 8250 ports with a UART behind them
     int pid = 4000;
 
     QString root() const { return m_dir.path(); }
@@ -115,6 +117,10 @@ public:
         return ids;
     }
     std::vector<std::string> serialPorts() const override { return ports; }
+    bool hasUart(const std::string &devicePath) const override
+    {
+        return std::find(uarts.begin(), uarts.end(), devicePath) != uarts.end();
+    }
     int ownProcessId() const override { return pid; }
 
     std::map<std::string, FileOwner> owners;
