@@ -37,7 +37,8 @@ std::optional<std::string> ParentDevice(const SystemState &system, const std::st
 }
 
 // A line "KEY=value" of a device's uevent file.
-std::string UeventValue(const SystemState &system, const std::string &device, const std::string &key)
+std::string UeventValue(
+    const SystemState &system, const std::string &device, const std::string &key)
 {
     const std::string text = system.readFile(device + "/uevent").value_or("");
     const std::string start = key + "=";

@@ -59,9 +59,8 @@ private slots:
     {
         FakeSystemState state;
         // Virtual terminals: no parent device. Only the serial kinds count.
-        for (const char *name :
-            { "tty0", "console", "ptmx", "rfcomm0", "rfcomm255", "rfcomm256", "rfcommx", "tnt0",
-                "ttyGS0" })
+        for (const char *name : { "tty0", "console", "ptmx", "rfcomm0", "rfcomm255", "rfcomm256",
+                 "rfcommx", "tnt0", "ttyGS0" })
             terminal(state, std::string("virtual/tty/") + name, name);
         // A USB adapter: its interface is the parent, bound to its driver.
         parentDevice(state, "pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0", "ch341");
