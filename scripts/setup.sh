@@ -14,7 +14,7 @@ here=$(dirname "$0")
     build-essential cmake ninja-build pkg-config dpkg-dev file desktop-file-utils appstream \
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev libgl-dev \
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n \
-    fonts-dejavu-core fonts-liberation2 fontconfig \
+    libfontconfig-dev fonts-dejavu-core fonts-liberation2 fontconfig \
     direwolf \
     python3-pyatspi at-spi2-core dbus-daemon xvfb xauth
 

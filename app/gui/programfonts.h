@@ -6,8 +6,8 @@
 // program carries it and loads it (programfonts_windows.cpp).
 #pragma once
 
-// Chooses how the platform draws text, so that it draws it as Linux does. Call before the
-// application object is made.
+// Chooses how the platform draws text, so that it draws it as Linux does; on Linux, starts
+// loading the system's font configuration. Call before the application object is made.
 void PrepareTextRendering();
 // Makes "Sans" and "Arial" resolve to those faces. Call once the application object exists.
 void InstallProgramFonts();
