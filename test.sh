@@ -25,7 +25,8 @@ if [ "$build_dir" = build ]; then
 fi
 
 export QT_QPA_PLATFORM=offscreen
-# Sanitizer builds: any report fails the test; the libraries' own known leak reports are listed in lsan.supp.
+# Sanitizer builds: any report fails the test; the libraries' own known leak reports are listed
+# in lsan.supp.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/lsan.supp:print_suppressions=0"

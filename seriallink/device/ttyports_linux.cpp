@@ -75,12 +75,12 @@ bool IsVirtualSerialPort(const std::string &name)
 
 std::optional<std::vector<std::string>> ListTtyPorts(const SystemState &system)
 {
-    const std::string classFolder = "/sys/class/tty";
+    const std::string classFolder = "/sys/class/tty/";
     std::vector<std::string> devices;
     for (const std::string &name : system.listFolder(classFolder)) {
         if (name.front() == '.')
             continue;
-        const std::optional<std::string> device = system.resolve(classFolder + "/" + name);
+        const std::optional<std::string> device = system.resolve(classFolder + name);
         if (device && device->rfind("/sys/devices/", 0) == 0 && IsDevice(system, *device))
             devices.push_back(*device);
     }
