@@ -127,7 +127,7 @@ bool programRunning(const SystemState &state, const std::string &name)
 bool modemManagerIgnores(const SystemState &state, const std::string &port)
 {
     const std::string tty = state.resolve(port).value_or(port);
-    const std::string name = tty.substr(tty.rfind('/') + 1);
+    const std::string name = BaseName(tty);
     const std::string numbers
         = trimmedLine(state.readFile("/sys/class/tty/" + name + "/dev", 64).value_or(""));
     if (numbers.empty())

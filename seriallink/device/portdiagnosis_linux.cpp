@@ -25,18 +25,6 @@ std::string trimmed(std::string text)
     return text;
 }
 
-std::string baseName(const std::string &path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string parentOf(const std::string &path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos || slash == 0 ? std::string("/") : path.substr(0, slash);
-}
-
 // The port as given and with its links resolved (a /dev/serial/by-id link names the tty).
 std::vector<std::string> portNames(const SystemState &state, const std::string &port)
 {
@@ -200,9 +188,9 @@ std::optional<std::string> notASerialPort(const SystemState &state, const std::s
 
 std::optional<UsbIdentity> PortUsbIdentity(const SystemState &state, const std::string &port)
 {
-    const std::string tty = baseName(state.resolve(port).value_or(port));
+    const std::string tty = BaseName(state.resolve(port).value_or(port));
     std::optional<std::string> dir = state.resolve("/sys/class/tty/" + tty + "/device");
-    for (; dir && dir->size() > 5 && dir->rfind("/sys/", 0) == 0; dir = parentOf(*dir)) {
+    for (; dir && dir->size() > 5 && dir->rfind("/sys/", 0) == 0; dir = ParentFolder(*dir)) {
         if (!state.exists(*dir + "/idVendor"))
             continue;
         UsbIdentity usb;
@@ -245,13 +233,13 @@ std::optional<LockFile> PortLockFile(const SystemState &state, const std::string
 {
     std::set<std::string> wanted;
     for (const std::string &name : portNames(state, port)) {
-        std::string relative = name.rfind("/dev/", 0) == 0 ? name.substr(5) : baseName(name);
+        std::string relative = name.rfind("/dev/", 0) == 0 ? name.substr(5) : BaseName(name);
         std::replace(relative.begin(), relative.end(), '/', '_');
         wanted.insert("LCK.." + relative);
-        wanted.insert("LCK.." + baseName(name));
+        wanted.insert("LCK.." + BaseName(name));
     }
     for (const LockFile &lock : LockFiles(state)) {
-        if (wanted.count(baseName(lock.path)))
+        if (wanted.count(BaseName(lock.path)))
             return lock;
     }
     return std::nullopt;

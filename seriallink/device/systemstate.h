@@ -36,6 +36,11 @@ struct UserIdentity
     std::vector<unsigned> sessionGroups; // the groups this session's processes carry
 };
 
+// A path's last part, and the folder that holds it ("/" for a name at the top), taken from the
+// text alone.
+std::string BaseName(const std::string &path);
+std::string ParentFolder(const std::string &path);
+
 class SystemState
 {
 public:

@@ -20,6 +20,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+std::string BaseName(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string ParentFolder(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos || slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
 SystemState::SystemState(std::string root)
     : m_root(std::move(root))
 {

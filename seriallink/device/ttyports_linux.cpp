@@ -7,17 +7,6 @@
 
 namespace {
 
-std::string ParentFolder(const std::string &path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos || slash == 0 ? std::string("/") : path.substr(0, slash);
-}
-
-std::string LastName(const std::string &path)
-{
-    return path.substr(path.rfind('/') + 1);
-}
-
 // udev takes a folder under /sys/devices for a device when it holds a uevent file.
 bool IsDevice(const SystemState &system, const std::string &folder)
 {
@@ -56,7 +45,7 @@ std::string UeventValue(
 std::string DriverName(const SystemState &system, const std::string &device)
 {
     const std::optional<std::string> link = system.readLink(device + "/driver");
-    return link ? LastName(*link) : std::string();
+    return link ? BaseName(*link) : std::string();
 }
 
 // The virtual terminals that are serial ports all the same, by their names.
@@ -95,7 +84,7 @@ std::optional<std::vector<std::string>> ListTtyPorts(const SystemState &system)
         const std::string devName = UeventValue(system, device, "DEVNAME");
         const std::string path
             = devName.empty() || devName.rfind("/dev/", 0) == 0 ? devName : "/dev/" + devName;
-        std::string name = LastName(device);
+        std::string name = BaseName(device);
         std::replace(name.begin(), name.end(), '!', '/');
         if (const std::optional<std::string> parent = ParentDevice(system, device)) {
             if (DriverName(system, *parent) == "serial8250" && !system.hasUart(path))
