@@ -31,8 +31,9 @@ if [ -n "${ASAN_OPTIONS:-}" ]; then
     export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 fi
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-# xvfb-run -a takes the first display number without a lock file, counting from 99; two that start
-# at once (another test, a developer's own Xvfb) can both take the same one, and this walk then
-# finds no display. Counting from a number of our own makes that meeting unlikely.
-exec xvfb-run -a -n $((200 + $$ % 600)) -s "-screen 0 1280x1024x24" \
+# -noreset: the accessibility bus, started when the walk first asks for it, opens the display to
+# publish its address on the root window and closes it again. When that was the last client, Xvfb
+# resets, and the program, connecting during the reset, is refused ("could not connect to
+# display"). Without the option this happened in about one walk of seven on a busy machine.
+exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
     dbus-run-session -- "$python" "$here/atspi_walk.py" "$1"
