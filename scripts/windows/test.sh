@@ -13,10 +13,12 @@
 # Usage: scripts/windows/test.sh [BUILD_DIR]
 set -euo pipefail
 # Everything runs on one X server of its own: Wine's windows need a display, even the tests'.
+# -noreset: the window check below polls with xwininfo, which connects and leaves; without it Xvfb
+# resets whenever such a client was the last, and a Wine program connecting then is refused.
 if [ -z "${VANTREL_IN_XVFB:-}" ]; then
     source "$(dirname "$0")/common.sh"
     win_install_packages
-    VANTREL_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    VANTREL_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
 fi
 source "$(dirname "$0")/common.sh"
 
