@@ -13,6 +13,7 @@ out=$(cd "$2" && pwd)
 CLI=$build/cli/vantrel-cli
 DEVSIM=$build/seriallink/vantrel-devsim
 data=$(cd "$(dirname "$0")/../tests/data" && pwd)
+source "$(dirname "$0")/devsim.sh"
 export LC_ALL=C.UTF-8 CLI
 
 # Inputs every case finds in its working folder.
@@ -56,13 +57,9 @@ run() {
     local sim=
     PORT=/dev/vantrel-no-such-port
     if [ -n "${DEVICE:-}" ]; then
-        "$DEVSIM" "${options[@]}" > "$work/.devsim" 2>/dev/null &
-        sim=$!
-        for _ in $(seq 100); do
-            [ -s "$work/.devsim" ] && break
-            sleep 0.05
-        done
-        PORT=$(head -n 1 "$work/.devsim")
+        devsim_start "$DEVSIM" "$work/.devsim" /dev/null "${options[@]}"
+        sim=$devsim_pid
+        PORT=$devsim_port
     fi
     export PORT
     (cd "$work" && bash -c "$1" > "$work/.stdout" 2> "$work/.stderr" < /dev/null)

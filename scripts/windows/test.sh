@@ -21,6 +21,7 @@ if [ -z "${VANTREL_IN_XVFB:-}" ]; then
     VANTREL_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
 fi
 source "$(dirname "$0")/common.sh"
+source "$repo_dir/scripts/devsim.sh"
 
 build_dir=${1:-$repo_dir/build-windows}
 linux_build=${VANTREL_LINUX_BUILD:-$repo_dir/build}
@@ -86,13 +87,8 @@ done <"$scratch/tests.txt"
 # 2. End to end through a Wine COM port mapped to the virtual device's pseudo-terminal. Wine opens
 # COM5 through dosdevices/com5; Qt lists it only from the registry, read when Wine starts.
 echo "== End to end against vantrel-devsim on COM5"
-"$linux_build/seriallink/vantrel-devsim" >"$scratch/devsim.out" 2>"$scratch/devsim.err" &
-devsim_pid=$!
-for _ in $(seq 100); do
-    [ -s "$scratch/devsim.out" ] && break
-    sleep 0.1
-done
-pty=$(head -n 1 "$scratch/devsim.out")
+devsim_start "$linux_build/seriallink/vantrel-devsim" "$scratch/devsim.out" "$scratch/devsim.err"
+pty=$devsim_port
 ln -sf "$pty" "$WINEPREFIX/dosdevices/com5"
 "$wine64" reg add 'HKLM\Software\Wine\Ports' /v COM5 /t REG_SZ /d "$pty" /f >/dev/null 2>&1
 "$wineserver" -k || true
